@@ -1,0 +1,15 @@
+# Adds the sources under a folder to a target, all but a main.cpp.
+function(plinkett_add_sources target folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    target_sources(${target} PRIVATE ${sources})
+endfunction()
+
+# A static library of the given folders of src/. Includes are written from src/ down.
+function(plinkett_add_layer target)
+    add_library(${target} STATIC)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    foreach(folder ${ARGN})
+        plinkett_add_sources(${target} ${PROJECT_SOURCE_DIR}/src/${folder})
+    endforeach()
+endfunction()
