@@ -1,0 +1,59 @@
+#include "engine/net/url.h"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+#include <fmt/core.h>
+#include <strings.h>
+
+#include <memory>
+
+namespace engine {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\r\n\f\v";
+    const size_t first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first);
+}
+
+/// One part of a parsed address, or empty text when the address lacks it.
+std::string Part(CURLU* parsed, CURLUPart part) {
+    char* text = nullptr;
+    curl_url_get(parsed, part, &text, 0);
+    const std::unique_ptr<char, decltype(&curl_free)> owner(text, curl_free);
+    return text ? text : "";
+}
+
+bool IsLoopbackHost(const std::string& host) {
+    if (in_addr address; inet_pton(AF_INET, host.c_str(), &address) == 1)
+        return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+    return host == "[::1]" || strcasecmp(host.c_str(), "localhost") == 0;
+}
+
+}  // namespace
+
+std::optional<Url> Url::Parse(std::string_view text) {
+    const std::string trimmed(Trimmed(text));
+    if (trimmed.find('\0') != std::string::npos)
+        return std::nullopt;
+
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    if (curl_url_set(parsed.get(), CURLUPART_URL, trimmed.c_str(), CURLU_ALLOW_SPACE | CURLU_URLENCODE))
+        return std::nullopt;
+
+    const std::string scheme = Part(parsed.get(), CURLUPART_SCHEME);
+    if (scheme != "http" && scheme != "https")
+        return std::nullopt;
+
+    const std::string host = Part(parsed.get(), CURLUPART_HOST);
+    const std::string port = Part(parsed.get(), CURLUPART_PORT);
+    Url url;
+    url.text = Part(parsed.get(), CURLUPART_URL);
+    url.origin = fmt::format("{}://{}{}{}", scheme, host, port.empty() ? "" : ":", port);
+    url.loopback = IsLoopbackHost(host);
+    return url;
+}
+
+}  // namespace engine

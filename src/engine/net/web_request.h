@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/net/web_form.h"
+
+namespace engine {
+
+struct WebOptions {
+    bool allowPlainHttp = false;  ///< Lets unencrypted `http` leave the machine.
+};
+
+/// A view of one web request, cheap to copy. The transfer runs in the live `WebClient` and goes on when every
+/// view of it is dropped. Certificates are always verified, and only connecting has a time limit.
+class WebRequest {
+public:
+    /// Starts a request. One that cannot start, for a bad address say, is done at once and has an error.
+    static WebRequest Get(std::string url, WebOptions options = {});
+    static WebRequest Post(std::string url, const WebForm& form);
+
+    bool IsDone() const { return state->done; }
+
+    /// Why the request failed, or empty text. A status of 400 or more is a failure.
+    const std::string& Error() const { return state->error; }
+
+    /// The bytes of the reply, whatever its status. Empty until all of them have arrived.
+    const std::string& Text() const { return state->text; }
+
+    /// The address, as it was given.
+    const std::string& Url() const { return state->url; }
+
+private:
+    friend class WebTransfer;
+
+    struct State {
+        std::string url;
+        std::string text;
+        std::string error;
+        bool done = false;
+    };
+
+    WebRequest(std::string url, const std::optional<std::string>& body, WebOptions options);
+
+    std::shared_ptr<State> state;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/net/web_request.h"
+
+namespace engine {
+
+/// The working side of a `WebRequest`: one curl transfer, and the rules on where it may go.
+class WebTransfer {
+public:
+    /// Prepares a POST of `body`, or a GET when there is none. Throws `std::runtime_error` for an address
+    /// that is not allowed.
+    WebTransfer(WebRequest request, const std::optional<std::string>& body, WebOptions options);
+
+    /// A request whose transfer is dropped half-way fails, so nobody waits for it for ever.
+    ~WebTransfer();
+
+    WebTransfer(const WebTransfer&) = delete;
+    WebTransfer& operator=(const WebTransfer&) = delete;
+
+    /// The curl easy handle.
+    void* Handle() const { return handle.get(); }
+
+    /// Hands the outcome to the request. `result` is the transfer's `CURLcode`.
+    void Finish(int result);
+
+private:
+    static size_t OnData(char* data, size_t size, size_t count, void* self);
+    static int OnConnected(void* self, char*, char*, int, int);
+
+    WebRequest request;
+    WebOptions options;
+    std::string received;
+    std::string refusal;  ///< Why this side broke the transfer off, if it did.
+    std::unique_ptr<void, void (*)(void*)> handle;
+};
+
+}  // namespace engine

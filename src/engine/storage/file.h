@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The bytes of a file. Throws `std::runtime_error` with one line that names the file and the reason.
+std::string ReadFile(const std::filesystem::path& path);
+
+/// Creates or replaces a file so that a crash leaves all of the old contents or all of the new. Throws as
+/// `ReadFile` does, with the old file untouched.
+void ReplaceFile(const std::filesystem::path& path, std::string_view contents);
+
+}  // namespace engine

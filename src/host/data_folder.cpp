@@ -1,0 +1,55 @@
+#include "host/data_folder.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "host/environment.h"
+
+namespace host {
+namespace {
+
+[[noreturn]] void Refuse(const std::filesystem::path& folder, std::string_view reason) {
+    throw std::runtime_error(fmt::format("cannot use the data folder {}: {}; choose another with --data-dir",
+                                         folder.string(), reason));
+}
+
+std::filesystem::path Choose(const std::filesystem::path& given) {
+    const std::filesystem::path folder = given.empty() ? Environment::DataPath() : given;
+    if (folder.empty())
+        throw std::runtime_error(
+            "there is no home folder to keep the game's data in; give one with --data-dir");
+    return std::filesystem::absolute(folder);
+}
+
+}  // namespace
+
+DataFolder::DataFolder(const std::filesystem::path& folder) : path(Choose(folder)) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error)
+        Refuse(path, error.message());
+    if (access(path.c_str(), R_OK | W_OK | X_OK) != 0)
+        Refuse(path, std::strerror(errno));
+
+    // The system drops the lock with the process, so a crash never leaves a stale one.
+    lock = open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (lock < 0)
+        Refuse(path, std::strerror(errno));
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        const int reason = errno;
+        close(lock);
+        Refuse(path, reason == EWOULDBLOCK ? "the game is already running on it" : std::strerror(reason));
+    }
+}
+
+DataFolder::~DataFolder() {
+    close(lock);
+}
+
+}  // namespace host

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// What the player's desktop session says through its environment variables.
+namespace host::Environment {
+
+/// `$XDG_DATA_HOME/plinkett`, or its usual place in the home folder. Empty when there is no home either.
+std::filesystem::path DataPath();
+
+/// Likewise for `$XDG_CONFIG_HOME/plinkett`.
+std::filesystem::path ConfigPath();
+
+/// The locale's two-letter country code, or "US" for a locale that names no country.
+std::string Country();
+
+/// Whether `text` is two capital letters.
+bool IsCountryCode(std::string_view text);
+
+}  // namespace host::Environment

@@ -1,0 +1,59 @@
+#include "host/options.h"
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace host {
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+void Complain(const std::string& program, std::string message) {
+    std::ranges::replace_if(
+        message, [](unsigned char letter) { return std::iscntrl(letter); }, ' ');
+    fmt::print(stderr, "{}: {}\n", program, message);
+}
+
+// An unset shell variable must not send the game to the player's real folder without a word.
+std::string RefuseEmpty(const std::string& value) {
+    return value.empty() ? "the value is empty" : "";
+}
+
+}  // namespace
+
+void AddOptions(CLI::App& app, Options& options) {
+    const auto add = [&app](const char* name, const char* valueName, auto& field, const char* help) {
+        app.add_option_function<std::string>(
+               name, [&field](const std::string& value) { field = value; }, help)
+            ->type_name(valueName)
+            ->check(RefuseEmpty);
+    };
+    add("--data-dir", "DIR", options.dataDir, "Keep the saved game here, not in $XDG_DATA_HOME/plinkett");
+    add("--config", "FILE", options.configFile, "Read this, not $XDG_CONFIG_HOME/plinkett/settings.toml");
+    add("--scene", "NAME", options.scene, "Start in this scene");
+}
+
+int RunProgram(const std::string& name, const std::string& description, int argc, const char* const* argv,
+               const std::function<void(CLI::App&)>& declareOptions, const std::function<int()>& body) {
+    CLI::App app(description, name);
+    try {
+        app.set_version_flag("--version", name + " " PLINKETT_VERSION);
+        declareOptions(app);
+        app.parse(argc, argv);
+        return body();
+    } catch (const CLI::Success& helpOrVersion) {
+        return app.exit(helpOrVersion);
+    } catch (const CLI::ParseError& error) {
+        Complain(name, fmt::format("{} (see --help)", error.what()));
+        return kUsageStatus;
+    } catch (const std::exception& error) {
+        Complain(name, error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace host
