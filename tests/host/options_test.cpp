@@ -1,0 +1,44 @@
+#include "host/options.h"
+
+#include <gmock/gmock.h>
+
+namespace host {
+namespace {
+
+TEST(Options, ReachTheProgramWhichGivesTheExitStatus) {
+    const char* argv[] = {"game", "--data-dir", "my data", "--config=a.toml", "--scene", "Title"};
+    Options options;
+    const auto declare = [&](CLI::App& app) { AddOptions(app, options); };
+    EXPECT_EQ(RunProgram("game", "", std::size(argv), argv, declare, [] { return 7; }), 7);
+    EXPECT_EQ(options.dataDir, "my data");
+    EXPECT_EQ(options.configFile, "a.toml");
+    EXPECT_EQ(options.scene, "Title");
+}
+
+TEST(Options, QuestionsAreAnsweredAndTroubleIsOneLine) {
+    const struct {
+        std::vector<const char*> argv;
+        int status;
+        const char *output, *errors;
+    } cases[] = {
+        {{"game", "--help"}, 0, ".*--data-dir DIR.*", ""},
+        {{"game", "--version"}, 0, "game [0-9.]+\n", ""},
+        {{"game", "--bogus"}, 2, "", "game: [^\n]*--bogus[^\n]*\n"},
+        {{"game", "--data-dir", ""}, 2, "", "game: [^\n]*--data-dir[^\n]*\n"},
+        {{"game"}, 1, "", "game: two lines\n"},
+    };
+    for (const auto& [argv, status, output, errors] : cases) {
+        SCOPED_TRACE(argv.back());
+        Options options;
+        const auto declare = [&](CLI::App& app) { AddOptions(app, options); };
+        const auto fail = []() -> int { throw std::runtime_error("two\nlines"); };
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunProgram("game", "", argv.size(), argv.data(), declare, fail), status);
+        EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::MatchesRegex(output));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex(errors));
+    }
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,72 @@
+#include "host/settings.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/storage/file.h"
+#include "support/temp_dir.h"
+
+namespace host {
+namespace {
+
+auto FailsWith(const std::string& text) {
+    return testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(text));
+}
+
+class SettingsTest : public testing::Test {
+protected:
+    SettingsTest() {
+        setenv("XDG_CONFIG_HOME", home.Path().c_str(), 1);
+        std::filesystem::create_directory(file.parent_path());
+    }
+
+    support::TempDir home;
+    std::filesystem::path file = home / "plinkett/settings.toml";
+};
+
+TEST_F(SettingsTest, ReadsThePlayersOwnFile) {
+    engine::ReplaceFile(file, R"(
+        [servers]
+        game = "https://game.example/"
+        purchase = "http://127.0.0.1:8080"
+        promotion = "http://pictures.example"
+        [device]
+        country = "FR"
+    )");
+    const Settings settings = Settings::Load();
+    EXPECT_EQ(settings.gameServer, "https://game.example");
+    EXPECT_EQ(settings.purchaseServer, "http://127.0.0.1:8080");
+    EXPECT_EQ(settings.analyticsServer, "");
+    EXPECT_EQ(settings.promotionServer, "http://pictures.example");
+    EXPECT_EQ(settings.country, "FR");
+}
+
+TEST_F(SettingsTest, WithoutAFileTheCountryIsTheLocales) {
+    for (const auto& [locale, country] :
+         {std::pair{"ja_JP.UTF-8", "JP"}, {"de_AT@euro", "AT"}, {"C.UTF-8", "US"}}) {
+        setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(Settings::Load().country, country);
+    }
+}
+
+TEST_F(SettingsTest, SaysWhereTheFaultIs) {
+    EXPECT_THAT([&] { Settings::Load(file); }, FailsWith("cannot read " + file.string()));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"[servers]\ngame = 3", ":2: servers.game must be"},
+        {"servers.game = 'game.example'", ":1: servers.game must be"},
+        {"servers.analytics = 'http://far.example'", ":1: servers.analytics must be"},
+        {"servers.promotion = 'http://far.example/path'", ":1: servers.promotion must be"},
+        {"device.country = 'Japan'", ":1: device.country must be"},
+        {"device.county = 'JP'", ":1: device.county is not a setting"},
+        {"\n[servers", ":2: "},
+    };
+    for (const auto& [text, fault] : cases) {
+        engine::ReplaceFile(file, text);
+        EXPECT_THAT([] { Settings::Load(); }, FailsWith(file.string() + fault)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace host
