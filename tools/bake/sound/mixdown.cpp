@@ -13,8 +13,9 @@ namespace {
 constexpr float kSilence = 2e-4f;
 /// Leaves room for the overshoot of resampling, when a clip is played at another pitch.
 constexpr float kHighestPeak = 0.9f;
-/// The largest step out of silence, or into it, that passes unheard.
-constexpr float kLargestStep = 0.005f;
+/// A sound that is louder than `kLoudestEdge` this close to silence is heard as a click.
+constexpr std::size_t kEdgeSamples = 4;
+constexpr float kLoudestEdge = 0.02f;
 
 /// The notes as they reach the listener directly, and as they are sent to the room.
 struct Desk {
@@ -97,6 +98,13 @@ float Magnitude(const Stereo& sound, std::size_t i) {
     return std::max(std::abs(sound[0][i]), std::abs(sound[1][i]));
 }
 
+float Peak(const Stereo& sound, std::size_t first, std::size_t count) {
+    float peak = 0;
+    for (std::size_t i = first; i < std::min(first + count, sound[0].size()); ++i)
+        peak = std::max(peak, Magnitude(sound, i));
+    return peak;
+}
+
 void TrimTail(Stereo& sound) {
     std::size_t length = sound[0].size();
     while (length > 1 && Magnitude(sound, length - 1) < kSilence)
@@ -106,9 +114,7 @@ void TrimTail(Stereo& sound) {
 }
 
 void CheckPeak(const Stereo& sound) {
-    float peak = 0;
-    for (std::size_t i = 0; i < sound[0].size(); ++i)
-        peak = std::max(peak, Magnitude(sound, i));
+    const float peak = Peak(sound, 0, sound[0].size());
     if (peak > kHighestPeak) {
         const double excess = 20 * std::log10(peak / kHighestPeak);
         throw std::runtime_error(fmt::format("it clips: lower its loudness by {:.0f} dB", std::ceil(excess)));
@@ -116,13 +122,13 @@ void CheckPeak(const Stereo& sound) {
 }
 
 void CheckEnds(const Stereo& sound) {
-    const std::size_t last = sound[0].size() - 1;
+    const std::size_t length = sound[0].size();
     std::size_t first = 0;
-    while (first < last && Magnitude(sound, first) < kSilence)
+    while (first < length && Magnitude(sound, first) < kSilence)
         ++first;
-    if (Magnitude(sound, first) > kLargestStep)
+    if (Peak(sound, first, kEdgeSamples) > kLoudestEdge)
         throw std::runtime_error("it starts with a click: lengthen the attack");
-    if (Magnitude(sound, last) > kLargestStep)
+    if (Peak(sound, length - std::min(length, kEdgeSamples), kEdgeSamples) > kLoudestEdge)
         throw std::runtime_error("it ends with a click: lengthen the release");
 }
 
@@ -134,8 +140,10 @@ Stereo MixDown(const Score& score) {
     TrimTail(sound);
     // A loop is a sum of copies of this one pass, so if the pass has clean ends the loop has no seam.
     CheckEnds(sound);
-    if (score.loop)
+    if (score.loop) {
         WrapRound(sound, score.tracks.front().Length());
+        SetLoudness(sound, score.loudness);
+    }
     CheckPeak(sound);
     return sound;
 }
