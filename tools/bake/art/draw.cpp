@@ -26,24 +26,26 @@ auto Own(T* object, Release release) {
     throw std::runtime_error(fmt::format("{}: sprite \"{}\": {}", sprite.sheet, sprite.name, error->message));
 }
 
-/// The whole sprite, or as much of its middle as makes a caption fit.
-RsvgRectangle Viewport(RsvgHandle* handle, const Sprite& sprite) {
-    const RsvgRectangle whole{0, 0, static_cast<double>(sprite.width), static_cast<double>(sprite.height)};
-    if (!sprite.caption)
-        return whole;
+/// The largest scale, up to 1, at which a caption stays inside its sprite.
+double CaptionScale(RsvgHandle* handle, const Sprite& sprite) {
+    const RsvgRectangle room{0, 0, 1.0 * sprite.width * kCaptionRoom, 1.0 * sprite.height * kCaptionRoom};
+    const std::string id = "#" + sprite.name;
     RsvgRectangle ink{};
     GError* error = nullptr;
-    if (!rsvg_handle_get_geometry_for_layer(handle, ("#" + sprite.name).c_str(), &whole, &ink, nullptr,
-                                            &error))
+    if (!rsvg_handle_get_geometry_for_layer(handle, id.c_str(), &room, &ink, nullptr, &error))
         Fail(sprite, error);
-    const auto fit = [](double start, double length, double room) {
-        const double half = room / 2;
-        return (half - kCaptionMargin) / std::max(half - start, start + length - half);
+    const auto fit = [](double start, double length, int size) {
+        const double middle = size * kCaptionRoom / 2.0;
+        return (size / 2.0 - kCaptionMargin) / std::max(middle - start, start + length - middle);
     };
-    const double scale =
-        std::min({1.0, fit(ink.x, ink.width, whole.width), fit(ink.y, ink.height, whole.height)});
-    return {whole.width * (1 - scale) / 2, whole.height * (1 - scale) / 2, whole.width * scale,
-            whole.height * scale};
+    return std::min({1.0, fit(ink.x, ink.width, sprite.width), fit(ink.y, ink.height, sprite.height)});
+}
+
+/// Where the document lies, in the sprite's pixels.
+RsvgRectangle Viewport(RsvgHandle* handle, const Sprite& sprite) {
+    const double scale = sprite.caption ? kCaptionRoom * CaptionScale(handle, sprite) : 1;
+    const double inset = (1 - scale) / 2;
+    return {sprite.width * inset, sprite.height * inset, sprite.width * scale, sprite.height * scale};
 }
 
 Pixel Unpremultiply(std::uint32_t argb) {

@@ -41,8 +41,9 @@ void ReadBorder(pugi::xml_attribute attribute, Sprite& sprite) {
 
 /// Copies the drawing into a new document, without its place on the sheet.
 pugi::xml_node StartDocument(pugi::xml_document& document, pugi::xml_node source, const Sprite& sprite) {
-    const double width = sprite.width / kScale;
-    const double height = sprite.height / kScale;
+    const double unitsPerPixel = (sprite.caption ? kCaptionRoom : 1.0) / kScale;
+    const double width = sprite.width * unitsPerPixel;
+    const double height = sprite.height * unitsPerPixel;
     pugi::xml_node root = document.append_child("svg");
     root.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
     pugi::xml_node drawing = root.append_copy(source);

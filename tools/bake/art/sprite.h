@@ -7,6 +7,8 @@ namespace art {
 
 /// Pixels to a logical unit.
 inline constexpr int kScale = 2;
+/// A caption's document is this many times its size, so that long words are whole when they are shrunk.
+inline constexpr int kCaptionRoom = 4;
 
 /// One picture to draw. Lengths are in pixels.
 struct Sprite {
