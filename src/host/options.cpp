@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/device/application.h"
+
 namespace host {
 namespace {
 
@@ -41,7 +43,7 @@ int RunProgram(const std::string& name, const std::string& description, int argc
                const std::function<void(CLI::App&)>& declareOptions, const std::function<int()>& body) {
     CLI::App app(description, name);
     try {
-        app.set_version_flag("--version", name + " " PLINKETT_VERSION);
+        app.set_version_flag("--version", name + " " + std::string(engine::Application::Version()));
         declareOptions(app);
         app.parse(argc, argv);
         return body();

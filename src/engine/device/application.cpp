@@ -1,0 +1,29 @@
+#include "engine/device/application.h"
+
+#include <utility>
+
+#include "engine/device/log.h"
+#include "engine/net/url.h"
+
+namespace engine {
+
+std::string_view Application::Version() {
+    return PLINKETT_VERSION;
+}
+
+bool Application::IsDevelopmentBuild() {
+    return PLINKETT_DEVELOPMENT;
+}
+
+void Application::OpenLink(std::string_view url) {
+    const auto& open = Current().platform.openLink;
+    if (const std::optional<Url> address = Url::Parse(url); address && open)
+        open(address->Text());
+}
+
+void Application::RunPosted() {
+    for (const std::function<void()>& callback : std::exchange(posted, {}))
+        Log::Guard(callback);
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/device/service.h"
+#include "engine/scene/geometry.h"
+
+namespace engine {
+
+enum class Key { Back, Menu, Enter, Backspace };
+
+/// The one finger that the game follows.
+struct Touch {
+    enum class Phase { Began, Moved, Stationary, Ended, Cancelled };
+
+    Phase phase = Phase::Began;
+    Vec2 position{0};  ///< On the logical screen.
+
+    bool IsHeld() const { return phase != Phase::Ended && phase != Phase::Cancelled; }
+};
+
+/// A turn of the wheel over a point of the screen. Away from the player is positive.
+struct Wheel {
+    float notches = 0;
+    Vec2 position{0};
+};
+
+/// Text from the keyboard. While an input method is still composing it, each one replaces the last.
+struct Typed {
+    std::string text;
+    bool composing = false;
+};
+
+/// What the player did in this step. The host queues events whenever they come; a step sees at most one
+/// change of the touch, so even the quickest tap is a press in one step and a release in a later one.
+class Input : public Service<Input> {
+public:
+    using Event = std::variant<Touch, Wheel, Key, Typed>;
+
+    static void Queue(Event event) { Current().queue.push_back(std::move(event)); }
+
+    /// The touch that is held, or that ended in this step.
+    static const std::optional<Touch>& CurrentTouch() { return Current().touch; }
+    static bool TouchBegan() { return CurrentTouch() && CurrentTouch()->phase == Touch::Phase::Began; }
+    static bool TouchEnded() { return CurrentTouch() && CurrentTouch()->phase == Touch::Phase::Ended; }
+
+    static bool KeyWentDown(Key key);
+
+    /// This step's wheel turns, keys and text, in the order in which they came.
+    static const std::vector<Event>& Events() { return Current().events; }
+
+    void BeginStep();
+
+private:
+    /// False when the event has to wait for the next step.
+    bool Take(const Touch& event, bool& touchChanged);
+
+    std::deque<Event> queue;
+    std::optional<Touch> touch;
+    std::vector<Event> events;
+};
+
+}  // namespace engine

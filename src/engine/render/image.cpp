@@ -1,0 +1,55 @@
+#include "engine/render/image.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Surface Own(SDL_Surface* surface) {
+    return {surface, &SDL_FreeSurface};
+}
+
+Surface Wrap(const Image& image) {
+    return Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.bytes.data()), image.width,
+                                                  image.height, 32, image.Pitch(), SDL_PIXELFORMAT_RGBA32));
+}
+
+}  // namespace
+
+Image Image::OfSize(int width, int height) {
+    return {width, height,
+            std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * kPixelBytes)};
+}
+
+std::optional<Image> Image::Decode(std::string_view file) {
+    const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), &SDL_RWclose);
+    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get())))
+        return std::nullopt;
+    const Surface decoded = Own(IMG_Load_RW(stream.get(), SDL_FALSE));
+    if (!decoded)
+        return std::nullopt;
+
+    Image image = OfSize(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(decoded.get(), nullptr, Wrap(image).get(), nullptr);
+    return image;
+}
+
+std::string Image::EncodePng() const {
+    // Room for the worst case: pixels that do not compress, a filter byte a row, and the chunks around them.
+    std::string file(bytes.size() + bytes.size() / 8 + static_cast<size_t>(height) + 1024, '\0');
+    const Stream stream(SDL_RWFromMem(file.data(), static_cast<int>(file.size())), &SDL_RWclose);
+    const Surface surface = Wrap(*this);
+    if (!surface || IMG_SavePNG_RW(surface.get(), stream.get(), SDL_FALSE) != 0)
+        throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
+    file.resize(static_cast<size_t>(SDL_RWtell(stream.get())));
+    return file;
+}
+
+}  // namespace engine

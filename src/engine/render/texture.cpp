@@ -1,0 +1,23 @@
+#include "engine/render/texture.h"
+
+#include <stdexcept>
+
+#include "engine/storage/file.h"
+
+namespace engine {
+
+Texture::Texture(Image image) : image(std::move(image)) {}
+
+Texture::Texture(std::filesystem::path file, int width, int height)
+    : file(std::move(file)), image{width, height} {}
+
+Image Texture::Pixels() const {
+    if (file.empty())
+        return image;
+    std::optional<Image> decoded = Image::Decode(ReadFile(file));
+    if (!decoded || decoded->width != Width() || decoded->height > Height())
+        throw std::runtime_error(file.string() + " is damaged; build or install the game again");
+    return std::move(*decoded);
+}
+
+}  // namespace engine

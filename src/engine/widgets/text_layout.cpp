@@ -1,0 +1,173 @@
+#include "engine/widgets/text_layout.h"
+
+#include <utf8cpp/utf8.h>
+
+#include <charconv>
+#include <limits>
+#include <string>
+
+#include "engine/render/font.h"
+
+namespace engine {
+namespace {
+
+using Letters = std::vector<TextLayout::Letter>;
+
+constexpr float kLineHeight = 1.3f;  // In font sizes, as the next.
+constexpr float kBaseline = 1.02f;   // Below the top of a line: it centres capitals and kanji alike.
+constexpr float kSmallestFontSize = 11;
+constexpr char32_t kEllipsis = U'…';
+constexpr char32_t kFirstJapanese = 0x3000;
+constexpr std::u32string_view kNeverStartsLine =
+    U"、。，．・：；？！ー～）」』】ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)";
+constexpr std::u32string_view kNeverEndsLine = U"（「『【(";
+
+/// The letters from `begin` up to `end`, and their width in font sizes.
+struct Line {
+    size_t begin = 0;
+    size_t end = 0;
+    float width = 0;
+};
+
+/// Takes "[RRGGBB]", or the "[-]" that ends it, off the front of `rest`. False when neither is there.
+bool TakeColorCode(std::string_view& rest, std::optional<Color>& color) {
+    constexpr size_t kDigits = 6;
+    if (rest.starts_with("[-]")) {
+        color.reset();
+        rest.remove_prefix(3);
+        return true;
+    }
+    uint32_t rgb = 0;
+    if (rest.size() < kDigits + 2 || rest[0] != '[' || rest[kDigits + 1] != ']' ||
+        std::from_chars(&rest[1], &rest[kDigits + 1], rgb, 16).ptr != &rest[kDigits + 1])
+        return false;
+    color = Color::Hex(rgb);
+    rest.remove_prefix(kDigits + 2);
+    return true;
+}
+
+Letters Decode(std::string_view text, bool colorCodes) {
+    std::string valid;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
+
+    Letters letters;
+    std::optional<Color> color;
+    for (std::string_view rest = valid; !rest.empty();) {
+        if (colorCodes && TakeColorCode(rest, color))
+            continue;
+        auto next = rest.begin();
+        const char32_t character = utf8::unchecked::next(next);
+        rest = {next, rest.end()};
+        if (character >= U' ' || character == U'\n')
+            letters.push_back({character, color});
+    }
+    return letters;
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    if (kNeverStartsLine.find(after) != std::u32string_view::npos ||
+        kNeverEndsLine.find(before) != std::u32string_view::npos)
+        return false;
+    return before == U' ' || before >= kFirstJapanese || after >= kFirstJapanese;
+}
+
+Line Measure(const Letters& letters, size_t begin, size_t end) {
+    while (end > begin && letters[end - 1].character == U' ')
+        --end;
+    Line line{begin, end};
+    for (size_t i = begin; i < end; ++i)
+        line.width += Font::Shared().Advance(letters[i].character);
+    return line;
+}
+
+/// Lines no wider than `width` font sizes, but for a word that is wider alone.
+std::vector<Line> BreakLines(const Letters& letters, float width) {
+    std::vector<Line> lines;
+    size_t begin = 0;
+    size_t lastBreak = 0;
+    float used = 0;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const char32_t character = letters[i].character;
+        if (character == U'\n') {
+            lines.push_back(Measure(letters, begin, i));
+            begin = i + 1;
+            used = 0;
+            continue;
+        }
+        if (i > begin && MayBreakBetween(letters[i - 1].character, character))
+            lastBreak = i;
+        used += Font::Shared().Advance(character);
+        if (used > width && character != U' ' && lastBreak > begin) {
+            lines.push_back(Measure(letters, begin, lastBreak));
+            begin = lastBreak;
+            used = Measure(letters, begin, i + 1).width;
+        }
+    }
+    lines.push_back(Measure(letters, begin, letters.size()));
+    return lines;
+}
+
+/// Shortens a line until it fits `width` with an ellipsis as its last letter.
+void Abridge(Letters& letters, Line& line, float width) {
+    const float ellipsis = Font::Shared().Advance(kEllipsis);
+    if (line.end == line.begin)
+        return;
+    do {
+        line.width -= Font::Shared().Advance(letters[--line.end].character);
+    } while (line.end > line.begin && line.width + ellipsis > width);
+    letters[line.end++].character = kEllipsis;
+    line.width += ellipsis;
+}
+
+Vec2 Extent(const std::vector<Line>& lines) {
+    return {std::ranges::max(lines, {}, &Line::width).width, static_cast<float>(lines.size()) * kLineHeight};
+}
+
+/// Lowers `fontSize` until the lines fit the box.
+std::vector<Line> Fit(Letters& letters, const TextFormat& format, float& fontSize) {
+    constexpr float kNoLimit = std::numeric_limits<float>::infinity();
+    const Vec2 box(format.box.x > 0 ? format.box.x : kNoLimit, format.box.y > 0 ? format.box.y : kNoLimit);
+    std::vector<Line> lines;
+    for (;; --fontSize) {
+        lines = BreakLines(letters, format.wraps ? box.x / fontSize : kNoLimit);
+        const Vec2 extent = Extent(lines) * fontSize;
+        if (extent.x <= box.x && extent.y <= box.y)
+            return lines;
+        if (fontSize <= kSmallestFontSize)
+            break;
+    }
+
+    const Vec2 room = box / fontSize;
+    if (Extent(lines).y > room.y && lines.size() > 1) {
+        lines.resize(std::max<size_t>(1, static_cast<size_t>(room.y / kLineHeight)));
+        Abridge(letters, lines.back(), room.x);
+    }
+    for (Line& line : lines) {
+        if (line.width > room.x)
+            Abridge(letters, line, room.x);
+    }
+    return lines;
+}
+
+}  // namespace
+
+TextLayout TextLayout::Of(std::string_view text, const TextFormat& format) {
+    Letters letters = Decode(text, format.colorCodes);
+    TextLayout layout{.fontSize = format.fontSize};
+    const std::vector<Line> lines = Fit(letters, format, layout.fontSize);
+    const Vec2 extent = Extent(lines);
+    layout.size = extent * layout.fontSize;
+
+    Vec2 pen(0, -kBaseline);
+    for (const Line& line : lines) {
+        pen.x = (extent.x - line.width) * format.alignment;
+        for (size_t i = line.begin; i < line.end; ++i) {
+            layout.letters.push_back({letters[i].character, letters[i].color, pen * layout.fontSize});
+            pen.x += Font::Shared().Advance(letters[i].character);
+        }
+        pen.y -= kLineHeight;
+    }
+    return layout;
+}
+
+}  // namespace engine
