@@ -13,3 +13,10 @@ function(plinkett_add_layer target)
         plinkett_add_sources(${target} ${PROJECT_SOURCE_DIR}/src/${folder})
     endforeach()
 endfunction()
+
+# A program that needs the baked assets, from its main file and the libraries that it links.
+function(plinkett_add_program target main)
+    add_executable(${target} ${main})
+    target_link_libraries(${target} PRIVATE ${ARGN})
+    add_dependencies(${target} plinkett_assets)
+endfunction()

@@ -4,6 +4,10 @@
 
 namespace engine {
 
+void Input::Queue(Event event) {
+    Current().queue.push_back(std::move(event));
+}
+
 bool Input::KeyWentDown(Key key) {
     return std::ranges::any_of(Events(), [key](const Event& event) {
         const Key* pressed = std::get_if<Key>(&event);

@@ -41,7 +41,7 @@ class Input : public Service<Input> {
 public:
     using Event = std::variant<Touch, Wheel, Key, Typed>;
 
-    static void Queue(Event event) { Current().queue.push_back(std::move(event)); }
+    static void Queue(Event event);
 
     /// The touch that is held, or that ended in this step.
     static const std::optional<Touch>& CurrentTouch() { return Current().touch; }

@@ -1,0 +1,35 @@
+#include "host/game.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "scenes/scenes.h"
+
+namespace host {
+
+Game::Game(const Options& options, engine::RuntimeOptions runtimeOptions)
+    : settings(Settings::Load(options.configFile)),
+      folder(options.dataDir),
+      runtime(Complete(std::move(runtimeOptions))) {
+    scenes::RegisterAll();
+    const std::string scene = options.scene.empty() ? scenes::kFirstScene : options.scene;
+    if (!engine::Scenes::Has(scene)) {
+        throw std::runtime_error(fmt::format("--scene: there is no \"{}\"; the scenes are {}", scene,
+                                             fmt::join(engine::Scenes::Names(), ", ")));
+    }
+    engine::Scenes::Load(scene);
+    engine::Scenes::Current().ActivateWaiting();
+}
+
+void Game::Close() {
+    runtime.SetPaused(true);
+    runtime.Quit();
+}
+
+engine::RuntimeOptions Game::Complete(engine::RuntimeOptions runtimeOptions) const {
+    runtimeOptions.prefsFile = folder.PrefsFile();
+    return runtimeOptions;
+}
+
+}  // namespace host

@@ -1,0 +1,65 @@
+#include "scenes/kit/button.h"
+
+#include <glm/common.hpp>
+
+#include <array>
+
+#include "engine/widgets/hit_area.h"
+#include "scenes/kit/button_feel.h"
+
+namespace scenes {
+namespace {
+
+struct Look {
+    std::string_view bar;
+    std::string_view round;
+    engine::Color outline;
+};
+
+const Look& LookOf(Tone tone) {
+    static constexpr std::array<Look, 4> kLooks{{{"button_green", "round_green", palette::kGreenDark},
+                                                 {"button_blue", "round_blue", palette::kBlueDark},
+                                                 {"button_red", "round_red", palette::kRedDark},
+                                                 {"button_gold", "round_gold", palette::kGoldDark}}};
+    return kLooks.at(static_cast<size_t>(tone));
+}
+
+/// The bevel is thicker below, so the middle of a button's top is above the middle of its picture.
+constexpr Vec2 kCaptionPlace{0, 2};
+constexpr float kCaptionMargin = 18;
+constexpr Vec2 kRoundSize{64, 64};
+
+}  // namespace
+
+Button::Button(Node parent, std::string name, Vec2 at, Vec2 size)
+    : Node(parent.AddGroup(std::move(name), at)), face(AddGroup("Face")), size(size) {
+    Add<engine::HitArea>(glm::max(size, kSmallestSide));
+    auto& feel = Add<ButtonFeel>();
+    feel.face = face;
+    feel.click = Add<engine::AudioSource>("click");
+}
+
+Button::Button(Node parent, std::string name, Tone tone, Vec2 at, Vec2 size)
+    : Button(parent, std::move(name), at, size) {
+    this->tone = tone;
+    face.Add<engine::Sprite>(LookOf(tone).bar).size = size;
+}
+
+Button Button::Round(Node parent, std::string name, Tone tone, std::string_view icon, Vec2 at) {
+    Button button(parent, std::move(name), at, kRoundSize);
+    button.tone = tone;
+    button.face.Add<engine::Sprite>(LookOf(tone).round);
+    button.face.AddSprite("Icon", icon, kCaptionPlace / 2.0f);
+    return button;
+}
+
+engine::Sprite& Button::AddCaption(std::string_view sprite) const {
+    return face.AddSprite("Caption", sprite, kCaptionPlace);
+}
+
+engine::Label& Button::AddText(std::string_view text, float fontSize) const {
+    return face.AddLabel("Label", text, kCaptionPlace,
+                         Cream(fontSize, LookOf(tone).outline).Within(size.x - 2 * kCaptionMargin));
+}
+
+}  // namespace scenes

@@ -1,0 +1,23 @@
+#include "scenes/scenes.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+
+namespace scenes {
+namespace {
+
+void Register(const char* name, void (*build)()) {
+    engine::Scenes::Register(name, [build] {
+        engine::Object::Create("Camera").Add<engine::Camera>();
+        build();
+    });
+}
+
+}  // namespace
+
+void RegisterAll() {
+    Register("Title", BuildTitle);
+}
+
+}  // namespace scenes

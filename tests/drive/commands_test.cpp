@@ -1,0 +1,50 @@
+#include "drive/commands.h"
+
+#include <nlohmann/json.hpp>
+
+#include "scenes/kit/button.h"
+#include "support/play.h"
+
+namespace {
+
+class Commands : public support::Play {
+protected:
+    void SetUp() override { Start(); }
+
+    nlohmann::json Say(const std::string& line) { return nlohmann::json::parse(drive::Execute(*game, line)); }
+};
+
+TEST_F(Commands, ABadLineGetsAnErrorAndChangesNothing) {
+    const int64_t steps = engine::Time::StepCount();
+    for (const char* line : {"", "jump", "step", "step -1", "step 1.5", "step 2 3", "tap 1", "tap nan 0",
+                             "key home", "clock 1e30", "type no input", "press Nothing", "look closer",
+                             "\xff\xfe", "screenshot /no/such/folder/a.png"})
+        EXPECT_TRUE(Say(line).contains("error")) << line;
+    EXPECT_EQ(engine::Time::StepCount(), steps);
+}
+
+TEST_F(Commands, LookListsOnlyButtonsThatATapReaches) {
+    const scenes::Node front = scenes::Node::Screen("Test").AddPanel("Front", 1000);
+    scenes::Button(front, "Covered", scenes::Tone::Red, {0, 0}, {100, 60});
+    front.AddBlocker("Blocker");
+    scenes::Button(front, "Open", scenes::Tone::Green, {30, -70}, {100, 60}).AddText("はい");
+
+    const nlohmann::json look = Say("look");
+    EXPECT_EQ(look["buttons"], nlohmann::json::parse(R"([{"path": "Test/Front/Open", "x": 30, "y": -70}])"));
+    EXPECT_EQ(look["labels"].back()["text"], "はい");
+}
+
+TEST_F(Commands, PauseStopsTheStepsAndQuitIsFinal) {
+    const int64_t steps = engine::Time::StepCount();
+    const engine::Time::Moment before = engine::Time::Now();
+    for (const char* line : {"pause", "step 5", "clock 90", "resume"})
+        Say(line);
+    EXPECT_EQ(engine::Time::Now() - before, std::chrono::seconds(90));
+    Say("step 2");
+    EXPECT_EQ(engine::Time::StepCount(), steps + 2);
+
+    for (const char* line : {"quit", "look", "jump"})
+        EXPECT_EQ(Say(line), nlohmann::json({{"quit", true}})) << line;
+}
+
+}  // namespace
