@@ -3,15 +3,12 @@
 #include <filesystem>
 #include <string>
 
+#include "framework/basic/game_settings.h"
+
 namespace host {
 
-/// What settings.toml says. A server is a scheme and a host with no slash at the end, or empty for the
-/// built-in stand-in.
-struct Settings {
-    std::string gameServer;
-    std::string purchaseServer;
-    std::string analyticsServer;
-    std::string promotionServer;
+/// What settings.toml says. A server that it leaves out is empty, and means the built-in stand-in.
+struct Settings : GameSettings {
     std::string country;  ///< Two capital letters: the file's, or else the locale's.
 
     /// Reads `file`, which must exist; given an empty path, reads the player's own file if there is one.

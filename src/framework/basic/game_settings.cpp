@@ -1,0 +1,6 @@
+#include "framework/basic/game_settings.h"
+
+GameSettings& GameSettings::Current() {
+    static GameSettings settings;
+    return settings;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// What differs from one installation of the game to another. The host fills it before the first scene.
+struct GameSettings {
+    // Each server is a scheme and a host, with no slash at the end.
+    std::string gameServer;
+    std::string purchaseServer;
+    std::string analyticsServer;
+    std::string promotionServer;
+
+    /// On these devices every stage is open, and the player's status is not reported.
+    std::vector<std::string> debugDeviceIds{"47163925840617", "620491738264018", "47163925840617",
+                                            "47163925840617", "47163925840617"};
+
+    static GameSettings& Current();
+};
