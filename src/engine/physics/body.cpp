@@ -8,6 +8,13 @@
 #include "engine/scene/object.h"
 
 namespace engine {
+namespace {
+
+bool Lists(const std::vector<Ref<Collider>>& colliders, Collider& collider) {
+    return std::ranges::find(colliders, Ref(collider)) != colliders.end();
+}
+
+}  // namespace
 
 void Body::FindContacts(const std::vector<Collider*>& colliders) {
     auto* circle = object().Get<CircleCollider>();
@@ -25,7 +32,9 @@ void Body::FindContacts(const std::vector<Collider*>& colliders) {
 
     const std::vector<Ref<Collider>> before = std::exchange(touching, overlapping);
     for (const Ref<Collider>& other : overlapping) {
-        if (std::ranges::find(before, other) == before.end()) {
+        // An earlier contact's hook may have switched either off.
+        const bool bothRun = IsRunning() && circle->IsRunning() && other->IsRunning();
+        if (bothRun && !Lists(before, *other) && !HasNoticed(*other, *circle)) {
             Tell(*circle, *other);
             Tell(*other, *circle);
         }
@@ -38,6 +47,11 @@ void Body::OnEnable() {
 
 void Body::OnDisable() {
     touching.clear();
+}
+
+bool Body::HasNoticed(const Collider& own, Collider& other) {
+    const Body* body = own.object().Get<Body>();
+    return body && own.object().Get<CircleCollider>() == &own && Lists(body->touching, other);
 }
 
 void Body::Tell(Collider& own, Collider& other) {

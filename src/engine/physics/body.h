@@ -18,6 +18,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Whether `own` is a body's circle that already touches `other`: two bodies make one contact.
+    static bool HasNoticed(const Collider& own, Collider& other);
     static void Tell(Collider& own, Collider& other);
 
     std::vector<Ref<Collider>> touching;

@@ -65,7 +65,7 @@ std::optional<CastHit> BoxCollider::Sweep(const Ray& ray, float /*sweptRadius*/)
         enter = std::max(enter, (heading > 0 ? toLow : toHigh) / heading);
         leave = std::min(leave, (heading > 0 ? toHigh : toLow) / heading);
     }
-    if (enter < 0 || enter > leave)
+    if (enter < 0 || enter > leave || leave == 0)
         return std::nullopt;
     return CastHit{this, ray.At(enter), enter};
 }

@@ -24,8 +24,10 @@ void Component::StartRoutine(Routine routine) {
 
 void Component::CatchUp() {
     World& world = World::Current();
-    if (world.HoldsHooks())
+    if (world.HoldsHooks()) {
+        heldBack = true;
         return;
+    }
 
     if (!created && !doomed && owner->IsActiveInScene()) {
         created = true;

@@ -103,6 +103,7 @@ private:
     Object* owner = nullptr;
     const ComponentType* type = nullptr;
     bool enabled = true;
+    bool heldBack = false;  ///< It has hooks to catch up on when the build under way ends.
     bool created = false;
     bool running = false;
     bool started = false;

@@ -49,25 +49,28 @@ public:
     /// A method without parameters ignores the message's argument.
     template <class Result, class Owner>
     void operator()(std::string_view name, Result (Owner::*method)()) {
-        receivers.push_back(
-            {name, [method](Component& self, const Argument&) { (static_cast<T&>(self).*method)(); }});
+        Add({name, [method](Component& self, const Argument&) { (static_cast<T&>(self).*method)(); }});
     }
 
     template <class Result, class Owner, class Parameter>
     void operator()(std::string_view name, Result (Owner::*method)(Parameter)) {
-        receivers.push_back({name, [method](Component& self, const Argument& argument) {
-                                 (static_cast<T&>(self).*method)(argument.As<std::decay_t<Parameter>>());
-                             }});
+        Add({name, [method](Component& self, const Argument& argument) {
+                 (static_cast<T&>(self).*method)(argument.As<std::decay_t<Parameter>>());
+             }});
     }
 
-    /// Adds the receivers of a base class.
+    /// Adds the receivers of a base class. One of T's own goes before the base's of the same name.
     template <class Base>
     void Inherit() {
-        ReceiverTable<Base> table(receivers);
+        std::vector<Receiver> inherited;
+        ReceiverTable<Base> table(inherited);
         Base::Receivers(table);
+        receivers.insert(receivers.end(), inherited.begin(), inherited.end());
     }
 
 private:
+    void Add(Receiver receiver) { receivers.insert(receivers.begin(), std::move(receiver)); }
+
     std::vector<Receiver>& receivers;
 };
 

@@ -27,7 +27,12 @@ void World::Build(const std::function<void()>& build) {
     const bool wasBuilding = std::exchange(building, true);
     Log::Guard(build);
     building = wasBuilding;
-    root.CatchUp();
+
+    // Only this build's own: a creation hook may build too, and the rest of its scene must wait for it.
+    std::vector<Component*> held = FindAll<Component>(Search::All);
+    std::erase_if(held, [](Component* component) { return !std::exchange(component->heldBack, false); });
+    for (Component* component : held)
+        component->CatchUp();
 }
 
 void World::ClearScene() {
@@ -142,12 +147,16 @@ void World::DestroyNow(const std::vector<Ref<Object>>& objects) {
 }
 
 void World::DestroyTopLevel(bool keptToo) {
+    // Until none is left: what a last hook creates belongs to the scene that is going.
     std::vector<Ref<Object>> objects;
-    for (const auto& object : root.children) {
-        if (keptToo || !object->kept)
-            objects.emplace_back(*object);
-    }
-    DestroyNow(objects);
+    do {
+        objects.clear();
+        for (const auto& object : root.children) {
+            if (keptToo || !object->kept)
+                objects.emplace_back(*object);
+        }
+        DestroyNow(objects);
+    } while (!objects.empty());
 }
 
 void World::DropRetired() {

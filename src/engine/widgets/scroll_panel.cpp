@@ -14,7 +14,10 @@ void JoinBelow(const Object& parent, Vec2 offset, Vec2 scale, std::optional<Rect
             continue;
         const Vec2 childOffset = offset + Vec2(child->transform().Position()) * scale;
         const Vec2 childScale = scale * Vec2(child->transform().Scale());
-        if (const Widget* widget = child->Get<Widget>()) {
+        for (const auto& component : child->Components()) {
+            const auto* widget = dynamic_cast<const Widget*>(component.get());
+            if (!widget)
+                continue;
             const Rect own = widget->Bounds();
             const Rect area =
                 Rect::Between(childOffset + own.Min() * childScale, childOffset + own.Max() * childScale);
@@ -39,7 +42,7 @@ void ScrollPanel::SetPlace(float place) {
     shift[AxisIndex()] = place - Place();
     Rect& clip = panel().clip.value();
     clip = Rect::Around(clip.Centre() + shift, clip.Size());
-    transform().MoveTo(Vec2(transform().Position()) - shift);
+    transform().MoveTo(Vec2(transform().Position()) - shift * Vec2(transform().Scale()));
 }
 
 Scroller::Range ScrollPanel::Limits() const {

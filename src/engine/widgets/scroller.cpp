@@ -34,7 +34,7 @@ bool Scroller::IsFlying() const {
 }
 
 void Scroller::Grab() {
-    grabbed = moving = true;
+    grabbed = true;
     stopsAtEnds = false;
     velocity = 0;
 }
@@ -49,6 +49,11 @@ void Scroller::Drag(Vec2 screenDelta) {
     const float place = Place() + wanted * give * give;
     const float excess = Overshoot(place);
     SetPlace(place - excess + std::clamp(excess, -kLongestStretch, kLongestStretch));
+}
+
+void Scroller::Release() {
+    grabbed = false;
+    moving = true;
 }
 
 void Scroller::Roll(float notches) {

@@ -35,7 +35,7 @@ public:
 
     void Grab();
     void Drag(Vec2 screenDelta);
-    void Release() { grabbed = false; }
+    void Release();
     void Roll(float notches);
 
 protected:

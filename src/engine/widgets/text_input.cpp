@@ -19,7 +19,9 @@ void TextInput::Describe(Wiring& wiring) const {
 
 void TextInput::SetText(std::string_view value) {
     std::u32string characters = utf8::utf8to32(utf8::replace_invalid(std::string(value)));
-    std::erase_if(characters, [](char32_t character) { return character < U' ' || character == U'\x7f'; });
+    std::erase_if(characters, [](char32_t character) {
+        return character < U' ' || (character >= U'\x7f' && character <= U'\x9f');
+    });
     text = utf8::utf32to8(characters.substr(0, maxLength));
     composing = false;
     label->SetText(text);
@@ -66,6 +68,8 @@ void TextInput::Update() {
 void TextInput::OnDisable() {
     if (Focused() == this)
         focused = nullptr;
+    if (composing && label)
+        SetText(text);
 }
 
 void TextInput::Type(const Typed& typed) {
