@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -72,6 +76,10 @@ Window::Window(int width, int height)
 Window::~Window() = default;
 
 void Window::Open(int width, int height, bool onDesktop) {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver keeps some of what it allocates here until it is unloaded, which looks like a leak.
+    const __lsan::ScopedDisabler driversOwnMemory;
+#endif
     // Hidden until the renderer is made, which may make the window over again.
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window.reset(
