@@ -17,6 +17,11 @@ inline constexpr Vec2 kDesignScreen{480, 854};
 struct Platform {
     Vec2 screenSize = kDesignScreen;  ///< In logical units, with the origin at its centre and y up.
     std::function<void(const std::string& url)> openLink;
+    bool android = true;  ///< The game is made for a phone, and the host passes for one.
+    bool online = true;
+    std::string deviceModel = "Desktop";
+    std::string systemLanguage = "English";  ///< The language's English name.
+    std::string packageIdentifier = "com.harrowmere.plinkett";
 };
 
 /// The running program as the game sees it.
@@ -26,6 +31,15 @@ public:
 
     static std::string_view Version();
     static bool IsDevelopmentBuild();
+
+    static bool IsAndroid() { return Current().platform.android; }
+    static const std::string& DeviceModel() { return Current().platform.deviceModel; }
+    static const std::string& SystemLanguage() { return Current().platform.systemLanguage; }
+    static const std::string& PackageIdentifier() { return Current().platform.packageIdentifier; }
+
+    /// Whether there is a network to try. It says nothing of any one server.
+    static bool IsOnline() { return Current().platform.online; }
+    static void SetOnline(bool online) { Current().platform.online = online; }
 
     static Vec2 ScreenSize() { return Current().platform.screenSize; }
     static void SetScreenSize(Vec2 size) { Current().platform.screenSize = size; }
