@@ -13,4 +13,10 @@ std::string TypeName(const std::type_info& type) {
     return name ? name.get() : type.name();
 }
 
+std::string ShortTypeName(const std::type_info& type) {
+    const std::string name = TypeName(type);
+    const size_t lastColon = name.rfind(':', name.find('<'));
+    return lastColon == std::string::npos ? name : name.substr(lastColon + 1);
+}
+
 }  // namespace engine
