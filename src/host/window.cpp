@@ -3,10 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -50,6 +46,11 @@ Window::Video::Video(bool onDesktop) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+#ifdef __SANITIZE_ADDRESS__
+    // OpenGL drivers leak when they are unloaded, which would hide the game's own leaks.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("there is no display to open a window on (") + SDL_GetError() +
                                  ")");
@@ -76,10 +77,6 @@ Window::Window(int width, int height)
 Window::~Window() = default;
 
 void Window::Open(int width, int height, bool onDesktop) {
-#ifdef __SANITIZE_ADDRESS__
-    // The graphics driver keeps some of what it allocates here until it is unloaded, which looks like a leak.
-    const __lsan::ScopedDisabler driversOwnMemory;
-#endif
     // Hidden until the renderer is made, which may make the window over again.
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window.reset(
