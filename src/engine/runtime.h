@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/audio/audio_source.h"
+#include "engine/device/android_bridge.h"
 #include "engine/device/application.h"
 #include "engine/device/input.h"
 #include "engine/device/resources.h"
@@ -52,6 +53,7 @@ public:
 
 private:
     Application application;
+    AndroidBridge android;
     Time time;
     Prefs prefs;
     WebClient web;

@@ -2,6 +2,12 @@
 
 #include <SDL_error.h>
 #include <SDL_misc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <thread>
 
 #include "engine/device/log.h"
 
@@ -11,6 +17,21 @@ void OpenLink(const std::string& url) {
     // SDL starts xdg-open with the address as its one argument, not through a shell.
     if (SDL_OpenURL(url.c_str()) != 0)
         engine::Log::Write(engine::Log::Level::Warning, "cannot open " + url + ": " + SDL_GetError());
+}
+
+void Notify(const std::string& title, const std::string& text) {
+    // No shell reads these, and after the "--" neither text can pass for an option.
+    const char* command[] = {
+        "notify-send", "--app-name=Plinkett", "--icon=plinkett", "--", title.c_str(), text.c_str(), nullptr};
+    pid_t child = 0;
+    if (const int error =
+            posix_spawnp(&child, command[0], nullptr, nullptr, const_cast<char**>(command), environ)) {
+        engine::Log::Write(engine::Log::Level::Warning,
+                           std::string("cannot run notify-send: ") + std::strerror(error));
+        return;
+    }
+    // A service that is slow to answer must not hold up the game.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
 }  // namespace host::Desktop

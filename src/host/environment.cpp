@@ -1,7 +1,10 @@
 #include "host/environment.h"
 
+#include <sys/utsname.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 namespace host::Environment {
 namespace {
@@ -43,6 +46,21 @@ std::string Country() {
     const std::string place = locale.substr(0, locale.find_first_of(".@"));
     const std::string country = place.substr(place.find('_') + 1);
     return IsCountryCode(country) ? country : "US";
+}
+
+std::string Language() {
+    static const std::map<std::string, std::string> kNames{
+        {"de", "German"}, {"es", "Spanish"},    {"fr", "French"},  {"it", "Italian"}, {"ja", "Japanese"},
+        {"ko", "Korean"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"zh", "Chinese"}};
+    const std::string locale = LocaleName();
+    const auto name = kNames.find(locale.substr(0, locale.find_first_of("_.@")));
+    return name == kNames.end() ? "English" : name->second;
+}
+
+std::string Machine() {
+    utsname system{};
+    uname(&system);
+    return std::string(system.sysname) + ' ' + system.machine;
 }
 
 bool IsCountryCode(std::string_view text) {

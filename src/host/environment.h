@@ -16,6 +16,12 @@ std::filesystem::path ConfigPath();
 /// The locale's two-letter country code, or "US" for a locale that names no country.
 std::string Country();
 
+/// The English name of the locale's language, or "English" for one that is not known here.
+std::string Language();
+
+/// The kind of machine, like "Linux x86_64". It does not tell one machine from another.
+std::string Machine();
+
 /// Whether `text` is two capital letters.
 bool IsCountryCode(std::string_view text);
 

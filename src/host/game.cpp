@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "host/environment.h"
 #include "scenes/scenes.h"
 
 namespace host {
@@ -12,6 +13,7 @@ Game::Game(const Options& options, engine::RuntimeOptions runtimeOptions)
     : settings(Settings::Load(options.configFile)),
       folder(options.dataDir),
       runtime(Complete(std::move(runtimeOptions))) {
+    plugin.Install(settings.country);
     scenes::RegisterAll();
     const std::string scene = options.scene.empty() ? scenes::kFirstScene : options.scene;
     if (!engine::Scenes::Has(scene)) {
@@ -29,6 +31,8 @@ void Game::Close() {
 
 engine::RuntimeOptions Game::Complete(engine::RuntimeOptions runtimeOptions) const {
     runtimeOptions.prefsFile = folder.PrefsFile();
+    runtimeOptions.platform.deviceModel = Environment::Machine();
+    runtimeOptions.platform.systemLanguage = Environment::Language();
     return runtimeOptions;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/runtime.h"
 #include "host/data_folder.h"
 #include "host/options.h"
+#include "host/plugin/plugin.h"
 #include "host/settings.h"
 
 namespace host {
@@ -15,6 +16,7 @@ public:
     Game(const Options& options, engine::RuntimeOptions runtimeOptions);
 
     engine::Runtime& Runtime() { return runtime; }
+    NotificationSchedule& Notifications() { return plugin.Notifications(); }
 
     /// What closing the window does: the game pauses, which saves and reports, and then quits.
     void Close();
@@ -24,6 +26,7 @@ private:
 
     Settings settings;
     DataFolder folder;
+    Plugin plugin;
     engine::Runtime runtime;
 };
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/widgets/text_input.h"
+#include "host/desktop.h"
 
 namespace host {
 namespace {
@@ -52,6 +53,8 @@ void MainLoop::Run() {
             Doze();
         else
             StepAndDraw();
+        for (const NotificationSchedule::Entry& due : game.Notifications().TakeDue())
+            Desktop::Notify(due.title, due.text);
 
         std::this_thread::sleep_until(nextStep);
         for (SDL_Event event; SDL_PollEvent(&event);)

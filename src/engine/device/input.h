@@ -8,6 +8,7 @@
 
 #include "engine/device/service.h"
 #include "engine/scene/geometry.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 
@@ -44,7 +45,7 @@ public:
     static void Queue(Event event);
 
     /// The touch that is held, or that ended in this step.
-    static const std::optional<Touch>& CurrentTouch() { return Current().touch; }
+    static const std::optional<Touch>& CurrentTouch() { return Current().gameTouch; }
     static bool TouchBegan() { return CurrentTouch() && CurrentTouch()->phase == Touch::Phase::Began; }
     static bool TouchEnded() { return CurrentTouch() && CurrentTouch()->phase == Touch::Phase::Ended; }
 
@@ -53,15 +54,31 @@ public:
     /// This step's wheel turns, keys and text, in the order in which they came.
     static const std::vector<Event>& Events() { return Current().events; }
 
+    /// From the next step on, and for as long as `captor` lives, the functions above report nothing, and a
+    /// touch that was held is cancelled. Widgets are still touched, so the captor has to cover the game's.
+    static void Capture(Tracked& captor) { Current().captors.emplace_back(captor); }
+
+    /// Of several captors, the latest gets the keys.
+    static bool CapturedKeyWentDown(const Tracked& captor, Key key);
+
+    /// The touch, captured or not.
+    static const std::optional<Touch>& ScreenTouch() { return Current().touch; }
+
     void BeginStep();
 
 private:
     /// False when the event has to wait for the next step.
     bool Take(const Touch& event, bool& touchChanged);
 
+    /// Decides how much of this step's input the game sees.
+    void Share();
+
     std::deque<Event> queue;
     std::optional<Touch> touch;
+    std::optional<Touch> gameTouch;
     std::vector<Event> events;
+    std::vector<Event> capturedEvents;
+    std::vector<Ref<Tracked>> captors;
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ void Pointer::Update() {
             scroller->Roll(wheel->notches);
     }
 
-    const std::optional<Touch>& touch = Input::CurrentTouch();
+    const std::optional<Touch>& touch = Input::ScreenTouch();
     if (!touch)
         return;
     if (touch->phase == Touch::Phase::Began)
