@@ -38,13 +38,16 @@ public:
     /// Its first text, or an empty one.
     std::string Text() const { return texts && !texts->empty() ? texts->front() : std::string(); }
 
-    bool operator==(const FormValue&) const = default;
-
 private:
+    static constexpr size_t kLongestDecimal = 330;  ///< Enough for any double without an exponent.
+
     template <class Number>
     static std::string Decimal(Number number) {
-        char digits[32];
-        return {digits, std::to_chars(digits, std::end(digits), number).ptr};
+        char digits[kLongestDecimal];
+        if constexpr (std::is_floating_point_v<Number>)
+            return {digits, std::to_chars(digits, std::end(digits), number, std::chars_format::fixed).ptr};
+        else
+            return {digits, std::to_chars(digits, std::end(digits), number).ptr};
     }
 
     std::optional<std::vector<std::string>> texts;
