@@ -13,6 +13,7 @@ Game::Game(const Options& options, engine::RuntimeOptions runtimeOptions)
     : settings(Settings::Load(options.configFile)),
       folder(options.dataDir),
       runtime(Complete(std::move(runtimeOptions))) {
+    ChooseServers();
     plugin.Install(settings.country);
     scenes::RegisterAll();
     const std::string scene = options.scene.empty() ? scenes::kFirstScene : options.scene;
@@ -27,6 +28,22 @@ Game::Game(const Options& options, engine::RuntimeOptions runtimeOptions)
 void Game::Close() {
     runtime.SetPaused(true);
     runtime.Quit();
+}
+
+// This starts threads, so it must follow the runtime's construction, which changes the environment.
+void Game::ChooseServers() {
+    GameSettings& current = GameSettings::Current() = settings;
+    for (std::string* address :
+         {&current.gameServer, &current.purchaseServer, &current.analyticsServer, &current.promotionServer}) {
+        if (!address->empty())
+            continue;
+        if (!standIn) {
+            standIn.emplace(server::Options{.database = folder.ServerFile(),
+                                            .contentFile = settings.serverContent,
+                                            .now = engine::Time::SharedNow()});
+        }
+        *address = standIn->Url();
+    }
 }
 
 engine::RuntimeOptions Game::Complete(engine::RuntimeOptions runtimeOptions) const {

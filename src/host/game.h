@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/runtime.h"
 #include "host/data_folder.h"
 #include "host/options.h"
 #include "host/plugin/plugin.h"
 #include "host/settings.h"
+#include "server/server.h"
 
 namespace host {
 
@@ -18,15 +21,20 @@ public:
     engine::Runtime& Runtime() { return runtime; }
     NotificationSchedule& Notifications() { return plugin.Notifications(); }
 
+    /// The built-in server. Throws when the settings name all four servers, as none runs then.
+    server::Server& StandIn() { return standIn.value(); }
+
     /// What closing the window does: the game pauses, which saves and reports, and then quits.
     void Close();
 
 private:
     engine::RuntimeOptions Complete(engine::RuntimeOptions runtimeOptions) const;
+    void ChooseServers();
 
     Settings settings;
     DataFolder folder;
     Plugin plugin;
+    std::optional<server::Server> standIn;  // Outlives the runtime, whose last requests it answers.
     engine::Runtime runtime;
 };
 

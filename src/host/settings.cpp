@@ -11,6 +11,7 @@
 #include "engine/net/url.h"
 #include "engine/storage/file.h"
 #include "host/environment.h"
+#include "server/server.h"
 
 namespace host {
 namespace {
@@ -41,6 +42,11 @@ std::optional<std::string> ReadCountry(const std::string& text) {
     return Environment::IsCountryCode(text) ? std::optional(text) : std::nullopt;
 }
 
+std::optional<std::string> ReadFileName(const std::string& text) {
+    return text.empty() ? std::nullopt : std::optional(text);
+}
+
+constexpr Rule kContent{ReadFileName, R"(a content file, or "showcase")"};
 constexpr Rule kServer{ReadServer, R"(a scheme and a host, like "http://example.com")"};
 constexpr Rule kPrivateServer{
     ReadPrivateServer,
@@ -52,6 +58,7 @@ constexpr Key kKeys[] = {
     {"servers.purchase", &Settings::purchaseServer, kPrivateServer},
     {"servers.analytics", &Settings::analyticsServer, kPrivateServer},
     {"servers.promotion", &Settings::promotionServer, kServer},
+    {"servers.content", &Settings::serverContent, kContent},
     {"device.country", &Settings::country, kCountry},
 };
 
@@ -95,6 +102,8 @@ Settings Settings::Load(const std::filesystem::path& file) {
     } catch (const toml::parse_error& error) {
         Reject(error.source(), error.description());
     }
+    if (!settings.serverContent.empty() && settings.serverContent != server::kShowcase)
+        settings.serverContent = path.parent_path() / settings.serverContent;
     return settings;
 }
 

@@ -6,17 +6,17 @@ namespace engine {
 
 double Time::RealSinceStart() {
     const Time& time = Current();
-    if (time.simulatedStart)
+    if (time.wall->simulatedStart)
         return SinceStart();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - time.realStart).count();
 }
 
-Time::Moment Time::Now() {
-    const Time& time = Current();
-    if (!time.simulatedStart)
-        return std::chrono::system_clock::now() + time.skipped;
-    const std::chrono::milliseconds stepped(time.stepCount * 1000 / kStepsPerSecond);
-    return *time.simulatedStart + stepped + time.skipped;
+Time::Moment Time::WallClock::Now() const {
+    const std::chrono::milliseconds skipped(skippedMilliseconds.load());
+    if (!simulatedStart)
+        return std::chrono::system_clock::now() + skipped;
+    const std::chrono::milliseconds stepped(stepCount * 1000 / kStepsPerSecond);
+    return *simulatedStart + stepped + skipped;
 }
 
 int64_t Time::StepsIn(float seconds) {

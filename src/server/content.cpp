@@ -1,0 +1,149 @@
+#include "server/content.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <limits>
+#include <regex>
+#include <set>
+#include <stdexcept>
+
+#include "server/server.h"
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Every key that a content file may have, with its default. A list shows one row.
+constexpr const char* kShape = R"({
+    "products": [{"id": 0, "name": "", "productId": "", "productType": 0}],
+    "presents": [{"name": "", "type": 0, "amount": 1, "stars": 0, "message": {"jp": "", "en": ""}}],
+    "dialogs": [{
+        "id": 0, "activeFlg": 1, "startDatetime": "", "endDatetime": "", "dispType": 0, "intervalType": -1,
+        "intervalVolume": 0, "stateCode": 0, "textCode": 0, "isOneTimeOnly": -1, "incentiveType": 0,
+        "incentiveVolume": 0, "imageName": "", "url": "",
+        "title": {"jp": "", "en": ""}, "message": {"jp": "", "en": ""},
+        "textOk": {"jp": "", "en": ""}, "textNg": {"jp": "", "en": ""}}],
+    "ads": [{
+        "id": 0, "active": 1, "state01": 0, "state02": 0, "state03": 0, "state04": 0, "state05": 0,
+        "string01": "", "string02": "", "string03": "", "string04": "", "string05": ""}],
+    "event": {
+        "id": 0, "shown": {"start": "", "end": ""}, "playable": {"start": "", "end": ""},
+        "name": {"jp": "", "en": ""}, "information": {"jp": "", "en": ""},
+        "rules": {"jp": "", "en": ""}, "notes": {"jp": "", "en": ""},
+        "rewards": [{"firstRank": 1, "lastRank": 1, "type": 0, "amount": 1, "name": {"jp": "", "en": ""}}]},
+    "promotion": ""
+})";
+
+void Expect(bool holds, const std::string& key, std::string_view expected) {
+    if (!holds)
+        throw std::runtime_error(fmt::format("{} must be {}", key.empty() ? "the content" : key, expected));
+}
+
+Json Complete(const Json& given, const Json& shape, const std::string& key);
+
+Json CompleteObject(const Json& given, const Json& shape, const std::string& key) {
+    Expect(given.is_object(), key, "an object");
+    const std::string prefix = key.empty() ? "" : key + '.';
+    for (const auto& [name, value] : given.items())
+        Expect(shape.contains(name), prefix + name, "left out: there is no such key");
+
+    Json object;
+    for (const auto& [name, part] : shape.items()) {
+        const Json absent = part.is_structured() ? Json(part.type()) : part;
+        object[name] = Complete(given.value(name, absent), part, prefix + name);
+    }
+    return object;
+}
+
+/// Checks `given` against `shape`, and fills in what it leaves out.
+Json Complete(const Json& given, const Json& shape, const std::string& key) {
+    if (shape.is_object())
+        return CompleteObject(given, shape, key);
+    if (shape.is_array()) {
+        Expect(given.is_array(), key, "a list");
+        Json rows = Json::array();
+        for (const Json& row : given)
+            rows.push_back(Complete(row, shape.front(), fmt::format("{}[{}]", key, rows.size())));
+        return rows;
+    }
+    if (shape.is_string()) {
+        Expect(given.is_string(), key, "a text");
+    } else {
+        Expect(given.is_number_integer() && std::abs(given.get<double>()) <= std::numeric_limits<int>::max(),
+               key, "a whole number");
+    }
+    return given;
+}
+
+void ExpectDistinct(const Json& file, const char* list, const char* key) {
+    std::set<Json> seen;
+    for (const Json& row : file[list])
+        Expect(seen.insert(row[key]).second, fmt::format("{}[].{}", list, key), "different in every row");
+}
+
+LocalTime ReadTime(const std::string& text, LocalDay today, const std::string& key) {
+    using namespace std::chrono;
+    constexpr std::string_view kExpected = R"(a day and an hour, like "2025-07-20 10:00" or "+3 18:00")";
+    const std::regex pattern(R"((?:([-+]\d{1,4})|(\d{4})-(\d\d)-(\d\d)) ([01]\d|2[0-3]):00)");
+    std::smatch parts;
+    Expect(std::regex_match(text, parts, pattern), key, kExpected);
+
+    const auto number = [&parts](int part) { return std::stoi(parts[part]); };
+    const year_month_day date =
+        parts[1].matched ? year_month_day(today + days(number(1))) : year(number(2)) / number(3) / number(4);
+    Expect(date.ok(), key, kExpected);
+    return LocalDay(date) + hours(number(5));
+}
+
+Content::Period ReadPeriod(const Json& event, const std::string& name, LocalDay today) {
+    const std::string key = "event." + name;
+    const Content::Period period{ReadTime(event[name]["start"], today, key + ".start"),
+                                 ReadTime(event[name]["end"], today, key + ".end")};
+    Expect(period.start < period.end, key + ".end", "after the start");
+    return period;
+}
+
+Content Read(const fs::path& path, LocalDay today) {
+    std::ifstream stream(path);
+    if (!stream)
+        throw std::runtime_error("the file cannot be read");
+    const Json given = Json::parse(stream);
+    const Json file = Complete(given, Json::parse(kShape), "");
+    ExpectDistinct(file, "products", "id");
+    ExpectDistinct(file, "presents", "name");
+
+    Content content{.products = file["products"],
+                    .presents = file["presents"],
+                    .dialogs = file["dialogs"],
+                    .ads = file["ads"]};
+    if (given.contains("event")) {
+        const Json& event = file["event"];
+        Expect(event["id"] > 0, "event.id", "1 or more");
+        content.event = {event, ReadPeriod(event, "shown", today), ReadPeriod(event, "playable", today)};
+    }
+    if (const std::string folder = file["promotion"]; !folder.empty())
+        content.promotionFolder = path.parent_path() / folder;
+    return content;
+}
+
+fs::path Locate(const fs::path& file) {
+    if (!file.empty() && file != kShowcase)
+        return file;
+    const fs::path prefix = fs::canonical("/proc/self/exe").parent_path().parent_path();
+    return prefix / "share/plinkett/resources/server" / (file.empty() ? "default.json" : "showcase.json");
+}
+
+}  // namespace
+
+Content Content::Load(const fs::path& file, LocalDay today) {
+    const fs::path path = Locate(file);
+    try {
+        return Read(path, today);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}: {}", path.string(), error.what()));
+    }
+}
+
+}  // namespace server

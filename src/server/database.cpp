@@ -1,0 +1,116 @@
+#include "server/database.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+constexpr int kApplicationId = 0x504C4B53;  // "PLKS"
+constexpr int kBusyMilliseconds = 2000;
+
+constexpr const char* kSchema = R"(
+    CREATE TABLE players(
+        id INTEGER PRIMARY KEY, device TEXT NOT NULL UNIQUE, name TEXT, country TEXT,
+        stars INTEGER, stars_time TEXT, bonus_day TEXT NOT NULL DEFAULT '');
+    CREATE TABLE scores(player INTEGER NOT NULL, points INTEGER NOT NULL, time TEXT NOT NULL);
+    CREATE TABLE event_scores(
+        event INTEGER NOT NULL, player INTEGER NOT NULL, stars INTEGER NOT NULL, UNIQUE(event, player));
+    CREATE TABLE presents(
+        id INTEGER PRIMARY KEY, player INTEGER NOT NULL, name TEXT NOT NULL, type INTEGER, stars INTEGER,
+        amount INTEGER, message_jp TEXT, message_en TEXT, sent_time TEXT, taken_time TEXT, UNIQUE(player, name));
+    CREATE TABLE purchases(
+        id INTEGER PRIMARY KEY, store_transaction TEXT NOT NULL UNIQUE, player INTEGER, product TEXT, time TEXT);
+    CREATE TABLE reports(time TEXT NOT NULL, player INTEGER, path TEXT NOT NULL, fields TEXT NOT NULL);
+)";
+
+int Bind(sqlite3_stmt* statement, int mark, const Json& value) {
+    if (value.is_null())
+        return sqlite3_bind_null(statement, mark);
+    if (value.is_number())
+        return sqlite3_bind_int64(statement, mark, value.get<int64_t>());
+    const auto& text = value.get_ref<const std::string&>();
+    return sqlite3_bind_text(statement, mark, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+Json ReadRow(sqlite3_stmt* statement) {
+    Json row = Json::object();
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        Json& value = row[sqlite3_column_name(statement, column)];
+        if (sqlite3_column_type(statement, column) == SQLITE_INTEGER)
+            value = sqlite3_column_int64(statement, column);
+        else if (const unsigned char* text = sqlite3_column_text(statement, column))
+            value = reinterpret_cast<const char*>(text);
+    }
+    return row;
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    // An absolute path cannot be mistaken for one of SQLite's special names.
+    const int result = sqlite3_open(std::filesystem::absolute(file).c_str(), &opened);
+    connection.reset(opened);
+    try {
+        Check(result);
+        sqlite3_busy_timeout(opened, kBusyMilliseconds);
+        Prepare();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            fmt::format("{} cannot be used ({}); restore it, or move it away to start with empty rankings",
+                        file.string(), error.what()));
+    }
+}
+
+void Database::Prepare() {
+    if (Run("PRAGMA quick_check(1)").at(0).front() != "ok")
+        throw std::runtime_error("it is damaged");
+    const bool isNew = Run("SELECT 1 FROM sqlite_master").empty();
+    if (!isNew && Run("PRAGMA application_id").at(0).front() != kApplicationId)
+        throw std::runtime_error("it is not this server's");
+
+    // With a write-ahead log, a commit does not wait for the disk.
+    Run("PRAGMA synchronous = NORMAL");
+    Run("PRAGMA journal_mode = WAL");
+    if (isNew) {
+        const std::string script = fmt::format("{} PRAGMA application_id = {}", kSchema, kApplicationId);
+        Transact([&] { Check(sqlite3_exec(connection.get(), script.c_str(), nullptr, nullptr, nullptr)); });
+    }
+}
+
+Json Database::Run(const char* sql, std::initializer_list<Json> values) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    for (int mark = 0; const Json& value : values)
+        Check(Bind(statement, ++mark, value));
+
+    Json rows = Json::array();
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW)
+        rows.push_back(ReadRow(statement));
+    Check(result);
+    return rows;
+}
+
+void Database::Transact(const std::function<void()>& work) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        work();
+        Run("COMMIT");
+    } catch (...) {
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::Check(int result) const {
+    if (result != SQLITE_OK && result != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(connection.get()));
+}
+
+}  // namespace server

@@ -1,0 +1,59 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdlib>
+
+#include "server/server.h"
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+constexpr size_t kThreads = 8;
+
+void ServeUntilStopped(server::Options options) {
+    // Blocked before the server's threads start, so that the signals reach none but this one.
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+    const server::Server server(std::move(options));
+    fmt::print("listening on {}\n", server.Url());
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&stop, &signal);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plinkett's stand-in servers, for games on this machine to share.", "plinkett-server");
+    int port = 0;
+    std::string folder;
+    std::string content;
+    try {
+        app.add_option("--port", port, "Listen here; 0, the default, picks a free port")
+            ->check(CLI::Range(65535));
+        app.add_option("--data-dir", folder, "Keep server.db here")->type_name("DIR")->required();
+        app.add_option("--content", content, "Offer what this file lists, or \"showcase\"")
+            ->type_name("FILE");
+        app.parse(argc, argv);
+
+        std::filesystem::create_directories(folder);
+        ServeUntilStopped({.database = std::filesystem::path(folder) / "server.db",
+                           .contentFile = content,
+                           .port = port,
+                           .threads = kThreads});
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "{}: {} (see --help)\n", app.get_name(), error.what());
+        return kUsageStatus;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", app.get_name(), error.what());
+        return EXIT_FAILURE;
+    }
+}

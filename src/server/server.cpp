@@ -1,0 +1,150 @@
+#include "server/server.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <deque>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "server/endpoints/endpoints.h"
+#include "server/promotion.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr size_t kLongestBody = 8192;
+constexpr size_t kRememberedRequests = 4096;
+constexpr int kServerError = 500;
+
+Request Decode(const httplib::Request& sent) {
+    const size_t mark = sent.target.find('?');
+    const std::string query = mark == std::string::npos ? "" : sent.target.substr(mark + 1);
+    std::istringstream form(sent.method == "POST" ? sent.body : query);
+
+    // Field by field, because the library sorts a whole form.
+    Request request{.path = sent.path};
+    for (std::string text; std::getline(form, text, '&');) {
+        httplib::Params field;
+        httplib::detail::parse_query_text(text, field);
+        request.fields.insert(request.fields.end(), field.begin(), field.end());
+    }
+    return request;
+}
+
+void Send(const Json& reply, httplib::Response& response) {
+    // One player's ill-formed name must not spoil a ranking for everyone.
+    response.set_content(reply.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+}
+
+void SendError(int status, const std::exception& error, httplib::Response& response) {
+    response.status = status;
+    Send({{"eof", false}, {"error", error.what()}}, response);
+}
+
+}  // namespace
+
+class Server::Listener {
+public:
+    explicit Listener(Options options)
+        : now(std::move(options.now)),
+          content(Content::Load(options.contentFile, DayOf(ToLocal(now())))),
+          database(options.database) {
+        const auto serve = std::bind_front(&Listener::Serve, this);
+        http.Get(".*", serve).Post(".*", serve);
+        http.new_task_queue = [count = options.threads] { return new httplib::ThreadPool(count); };
+
+        // A connection that is kept alive would hold a thread, and the stop, for seconds.
+        http.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(kLongestBody);
+        url = fmt::format("http://{}:{}", kHost, Bind(options.port));
+        thread = std::thread([this] { http.listen_after_bind(); });
+
+        // A stop that comes before the server runs is lost.
+        while (!http.is_running())
+            std::this_thread::yield();
+    }
+
+    ~Listener() {
+        http.stop();
+        thread.join();
+    }
+
+    const std::string& Url() const { return url; }
+
+    std::deque<Request> Received() {
+        const std::scoped_lock lock(mutex);
+        return received;
+    }
+
+private:
+    int Bind(int port) {
+        // The library's own options would let two servers share a port, each getting half the requests.
+        http.set_socket_options([this](int made) {
+            const int on = 1;
+            listening = made;
+            setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        });
+        const int bound = port == 0                        ? http.bind_to_any_port(kHost)
+                          : http.bind_to_port(kHost, port) ? port
+                                                           : -1;
+        if (bound < 0)
+            throw std::runtime_error(fmt::format("cannot listen on {}:{}", kHost, port));
+
+        // Its queue holds five connections, and the sixth of a burst would wait a second to try again.
+        listen(listening, SOMAXCONN);
+        return bound;
+    }
+
+    void Serve(const httplib::Request& sent, httplib::Response& response) {
+        const std::scoped_lock lock(mutex);
+        if (received.size() == kRememberedRequests)
+            received.pop_front();
+        try {
+            Answer(sent.method, received.emplace_back(Decode(sent)), response);
+        } catch (const Refusal& refusal) {
+            SendError(refusal.status, refusal, response);
+        } catch (const std::exception& error) {
+            SendError(kServerError, error, response);
+        }
+    }
+
+    void Answer(const std::string& method, const Request& request, httplib::Response& response) {
+        if (const auto file = PromotionFile::Find(content.promotionFolder, request.path))
+            return response.set_content(file->bytes, file->type);
+        const Endpoint& endpoint = Endpoint::Find(method, request.path);
+        database.Transact([&] {
+            Send(endpoint.answer({request, content, database, ToLocal(now())}), response);
+        });
+    }
+
+    decltype(Options::now) now;
+    const Content content;
+    std::mutex mutex;  ///< Guards the two below.
+    Database database;
+    std::deque<Request> received;
+    httplib::Server http;
+    int listening = -1;  ///< The socket, which `http` owns.
+    std::string url;
+    std::thread thread;
+};
+
+Server::Server(Options options) : listener(std::make_unique<Listener>(std::move(options))) {}
+
+Server::~Server() = default;
+
+const std::string& Server::Url() const {
+    return listener->Url();
+}
+
+std::vector<Request> Server::Received(std::string_view pathEnd) const {
+    std::vector<Request> requests;
+    for (Request& request : listener->Received()) {
+        if (request.path.ends_with(pathEnd))
+            requests.push_back(std::move(request));
+    }
+    return requests;
+}
+
+}  // namespace server
