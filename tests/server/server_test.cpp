@@ -1,0 +1,281 @@
+#include "server/server.h"
+
+#include <fmt/core.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/file.h"
+#include "support/play.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const std::string kRest = "/plinkett4web/rest/";
+
+class StandInServer : public testing::Test {
+protected:
+    StandInServer() {
+        SetClock(2025, 7, 20);
+        Start();
+    }
+
+    void Start(const std::filesystem::path& content = server::kShowcase) {
+        server.reset();
+        server.emplace(server::Options{
+            .database = folder / "server.db", .contentFile = content, .now = [this] { return now.load(); }});
+    }
+
+    void StartWith(const std::string& content) {
+        std::ofstream(folder / "content.json") << content;
+        Start(folder / "content.json");
+    }
+
+    /// Noon, local time.
+    void SetClock(int year, int month, int day) {
+        std::tm noon{
+            .tm_hour = 12, .tm_mday = day, .tm_mon = month - 1, .tm_year = year - 1900, .tm_isdst = -1};
+        now = std::chrono::system_clock::from_time_t(std::mktime(&noon));
+    }
+
+    httplib::Response Get(const std::string& path) {
+        return httplib::Client(server->Url()).Get(path).value();
+    }
+
+    httplib::Response Send(const std::string& path, const httplib::Params& form) {
+        return httplib::Client(server->Url()).Post(path.starts_with('/') ? path : kRest + path, form).value();
+    }
+
+    Json Ask(const std::string& path, const std::string& device, httplib::Params form = {}) {
+        form.emplace("device_id", device);
+        const httplib::Response response = Send(path, form);
+        EXPECT_EQ(response.status, 200) << path << ' ' << response.body;
+        EXPECT_THAT(response.body, testing::EndsWith("}"));
+        return Json::parse(response.body);
+    }
+
+    /// Reports a player's status, and gives their device id.
+    std::string Join(const std::string& name, int stars = 0, const char* country = "US",
+                     std::string device = "") {
+        return Ask("user/updateUserStatus", device,
+                   {{"country_code", country},
+                    {"user_name", name},
+                    {"user_state01", "0"},
+                    {"user_state02", "1.5"},
+                    {"user_state03", "0"},
+                    {"user_state04", std::to_string(stars)}})["deviceId"];
+    }
+
+    support::TempDir folder;
+    std::atomic<std::chrono::system_clock::time_point> now;
+    std::optional<server::Server> server;
+};
+
+std::vector<std::string> Rows(const Json& list, const char* valueKey = "point") {
+    std::vector<std::string> rows;
+    for (const Json& row : list)
+        rows.push_back(fmt::format("{} {}", row["userName"].get<std::string>(), row[valueKey].get<int>()));
+    return rows;
+}
+
+TEST_F(StandInServer, RanksPlayersByStarsAndByTheirBestScoreOfThePeriod) {
+    const std::string ann = Join("Ann", 5), bob = Join("Bob", 9), idle = Join("Idle");
+    const auto score = [&](const std::string& device, const char* points) {
+        Ask("battle/insertUserScore", device, {{"user_value01", points}});
+    };
+    const auto scores = [&](const char* period) {
+        return Rows(Ask("battle/loadRankingList", ann, {{"period", period}})["rankList"]);
+    };
+    score(ann, "900");
+    score(ann, "100");
+    SetClock(2025, 7, 21);
+    score(ann, "200");
+    score(bob, "300");
+    EXPECT_THAT(scores("0"), ElementsAre("Ann 900", "Bob 300"));
+    EXPECT_THAT(scores("1"), ElementsAre("Bob 300", "Ann 200"));
+    EXPECT_THAT(scores("2"), ElementsAre("Ann 900"));
+
+    EXPECT_EQ(Join("あ'); DROP TABLE players;&=+", 9, "JP", ann), ann);
+    Start();
+    const Json stars = Ask("battle/loadStarRankingList", ann);
+    EXPECT_THAT(Rows(stars["rankList"]), ElementsAre("Bob 9", "あ'); DROP TABLE players;&=+ 9"));
+    EXPECT_EQ(stars["selfRank"], 2);
+    EXPECT_EQ(Ask("battle/loadStarRankingList", idle)["selfRank"], 0);
+}
+
+TEST_F(StandInServer, GivesOneLoginBonusADayAndKnowsARunOfDays) {
+    const struct {
+        int day, due, continues;
+    } visits[] = {{20, 1, 0}, {20, 0, 0}, {21, 1, 1}, {23, 1, 0}, {22, 0, 0}, {24, 1, 1}};
+    const std::string ann = Join("Ann");
+    for (const auto& [day, due, continues] : visits) {
+        SetClock(2025, 7, day);
+        EXPECT_EQ(Ask("user/checkUtil", ann),
+                  Json({{"bonus_flg", due}, {"is_renzoku", continues}, {"eof", true}}))
+            << day;
+    }
+}
+
+TEST_F(StandInServer, HandsAPresentOnlyToItsOwnerAndOnlyOnce) {
+    Start({});
+    const std::string ann = Join("Ann", 0, "JP"), bob = Join("Bob");
+    const Json welcome = Ask("user/requestPresentList", ann)["present_list"].at(0);
+    EXPECT_EQ(welcome["userMessage"], "プリンケットへようこそ！");
+
+    const auto take = [&](const std::string& device) {
+        return Send("user/requestPresentItem", {{"device_id", device}, {"present_id", welcome["id"].dump()}})
+            .status;
+    };
+    EXPECT_EQ(take(bob), 404);
+    EXPECT_EQ(take(ann), 200);
+    EXPECT_EQ(take(ann), 409);
+    EXPECT_EQ(Ask("user/requestPresentList", ann)["present_list"], Json::array());
+    EXPECT_EQ(Ask("user/requestPresentHistory", ann)["present_list"].at(0)["presentGetTime"],
+              "2025-07-20 12:00:00");
+    EXPECT_EQ(Ask("user/requestPresentList", bob)["present_list"].at(0)["userMessage"],
+              "Welcome to Plinkett!");
+}
+
+TEST_F(StandInServer, RunsAnEventUntilItsEndAndHidesOtherPlayersIds) {
+    const std::string ann = Join("Ann"), bob = Join("Bob");
+    const auto upload = [&](const std::string& device, const char* stars) {
+        return Send("battle/insertEventUserScore", {{"device_id", device}, {"user_value04", stars}}).status;
+    };
+    const auto end = [&] { return Ask("battle/LoadCurrentEvent", ann)["EventInfoBean"]["ttlEndDatetime"]; };
+    upload(ann, "3");
+    upload(bob, "6");
+    upload(ann, "6");
+    upload(ann, "1");
+    SetClock(2025, 7, 24);
+    EXPECT_EQ(end(), "07/23 18:00");
+    EXPECT_EQ(Ask("battle/loadDateTime", ann)["dt_d"], "24");
+    EXPECT_EQ(upload(ann, "99"), 409);
+
+    const Json ranking = Ask("battle/LoadEventUserRank", ann, {{"event_id", "1"}});
+    EXPECT_THAT(Rows(ranking["EventUserRankDtoList"], "userValue"), ElementsAre("Bob 6", "Ann 6"));
+    EXPECT_EQ(ranking["SelfUserRankDto"]["userRank"], 2);
+    EXPECT_THAT(ranking.dump(), testing::Not(HasSubstr(bob)));
+    EXPECT_EQ(
+        Ask("battle/LoadEventRewards", ann, {{"event_id", "1"}})["EventRewardBeanList"].at(0)["eventId"],
+        "1");
+
+    SetClock(2025, 12, 31);
+    Start();
+    EXPECT_EQ(end(), "12/31 24:00");
+}
+
+TEST_F(StandInServer, JudgesReceipts) {
+    const std::string ann = Join("Ann"), bob = Join("Bob");
+    const struct {
+        std::string device, product, receipt;
+        int status;
+    } cases[] = {
+        {ann, "2", "plinkett-store:diamond2:t-1", 0},  {ann, "2", "plinkett-store:diamond2:t-1", 0},
+        {bob, "2", "plinkett-store:diamond2:t-1", 3},  {ann, "6", "plinkett-store:diamond6:t-1", -1},
+        {ann, "6", "plinkett-store:diamond2:t-2", -1}, {ann, "2", "plinkett-store:diamond2:", -1},
+    };
+    for (const auto& [device, product, receipt, status] : cases) {
+        const Json reply = Ask("/Plinkett/Purchase/Purchase", "",
+                               {{"generateId", device}, {"productId", product}, {"receipt", receipt}});
+        EXPECT_EQ(reply["status"], status) << product << ' ' << receipt;
+        EXPECT_EQ(reply["productId"], status < 0 ? "" : "diamond2");
+        EXPECT_EQ(reply["eof"], true);
+    }
+    EXPECT_EQ(Json::parse(Get("/Plinkett/Purchase/GetProductList").body)["productList"].at(1)["id"], 2);
+}
+
+TEST_F(StandInServer, ServesDialogsAndAdsBeforeADeviceHasAnId) {
+    const auto title = [&](const char* country) {
+        const httplib::Params form = {{"country_code", country}, {"disp_type", "3"}};
+        return Ask("user/loadIncentiveFlgResource", "", form)["incentive_list"].at(0)["title"];
+    };
+    EXPECT_EQ(title("jp"), "アップデート");
+    EXPECT_EQ(title("fr"), "Update");
+    EXPECT_EQ(Ask("/plinkett4customweb/rest/ad/loadAdTable2", "")["list"].at(0)["active"], 1);
+}
+
+TEST_F(StandInServer, RefusesBadInputAndKeepsNothingOfIt) {
+    const std::string ann = Join("Ann");
+    const struct {
+        std::string path;
+        httplib::Params form;
+        int status;
+    } cases[] = {
+        {"user/updateUserStatus", {{"device_id", "1"}}, 403},
+        {"user/updateUserStatus", {{"device_id", ""}, {"user_name", "Half"}}, 400},
+        {"user/checkUtil", {{"device_id", ""}}, 403},
+        {"history/insertUserAction", {{"device_id", "' OR 1 --"}}, 403},
+        {"battle/insertUserScore", {{"device_id", ann}, {"user_value01", "-1"}}, 400},
+        {"battle/insertUserScore", {{"device_id", ann}, {"user_value01", "99999999999"}}, 400},
+        {"battle/loadRankingList", {{"device_id", ann}, {"period", "3"}}, 400},
+        {"battle/loadCurrentEvent", {{"device_id", ann}}, 404},
+        {"/collect", {{"v", "1"}}, 405},
+    };
+    for (const auto& [path, form, status] : cases)
+        EXPECT_EQ(Send(path, form).status, status) << path;
+    EXPECT_EQ(Ask("user/requestPresentList", Join("Second"))["present_list"].at(0)["userId"], 2);
+}
+
+TEST_F(StandInServer, ServesPromotionFilesAndNothingBesideThem) {
+    std::filesystem::create_directories(folder / "more/Page/Page_3");
+    std::ofstream(folder / "more/Page/url.txt") << "shared";
+    std::ofstream(folder / "more/Page/Page_3/url.txt") << "own";
+    std::ofstream(folder / "more/secret.txt") << "secret";
+    StartWith(R"({"promotion": "more"})");
+
+    const std::string pages = "/MORE_0123456789/330_Gemfrolic/Page/";
+    EXPECT_EQ(Get(pages + "Page_10/url.txt").body, "shared");
+    EXPECT_EQ(Get(pages + "Page_3/url.txt").body, "own");
+    EXPECT_EQ(Get(pages + "Page_3/../../secret.txt").status, 404);
+}
+
+TEST_F(StandInServer, NamesWhatStopsItFromStarting) {
+    const server::Options rival{.database = folder / "rival.db",
+                                .port = std::stoi(server->Url().substr(server->Url().rfind(':') + 1))};
+    EXPECT_THAT([&] { server::Server{rival}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot listen")));
+
+    const std::pair<std::string, std::string> contents[] = {
+        {"{", "content.json: "},
+        {R"({"present": []})", "present must be left out"},
+        {R"({"ads": [{}, {"id": "2"}]})", "ads[1].id must be a whole number"},
+        {R"({"event": {"id": 1, "shown": {"start": "2025-02-30 10:00"}}})", "event.shown.start must be"},
+    };
+    for (const auto& bad : contents)
+        EXPECT_THAT([&] { StartWith(bad.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(bad.second)));
+
+    const std::string whole = engine::ReadFile(folder / "server.db");
+    for (const std::string& damaged : {std::string(200, 'x'), whole.substr(0, whole.size() / 2)}) {
+        std::ofstream(folder / "server.db") << damaged;
+        EXPECT_THAT([&] { Start(); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("server.db cannot be used")));
+        EXPECT_EQ(engine::ReadFile(folder / "server.db"), damaged);
+    }
+}
+
+using BuiltInServer = support::Play;
+
+TEST_F(BuiltInServer, StandsInForAbsentServersAndFollowsTheGamesClock) {
+    settings += "[servers]\npromotion = \"http://127.0.0.1:1\"\ncontent = \"showcase\"\n";
+    const server::Server& standIn = Start().Game().StandIn();
+    EXPECT_EQ(GameSettings::Current().promotionServer, "http://127.0.0.1:1");
+    httplib::Client client(GameSettings::Current().gameServer);
+    const auto ask = [&](const std::string& path) {
+        return Json::parse(client.Post(kRest + path, "z=a+b&a=", "application/x-www-form-urlencoded")->body);
+    };
+    EXPECT_EQ(ask("battle/LoadCurrentEvent")["EventInfoBean"]["eventId"], 1);
+
+    game->Pause();
+    game->MoveClock(30 * 24h);
+    EXPECT_EQ(ask("battle/loadDateTime")["dt_M"], "7");
+    EXPECT_EQ(standIn.Received("loadDateTime").back().fields,
+              (server::Request::Fields{{"z", "a b"}, {"a", ""}}));
+}
+
+}  // namespace
