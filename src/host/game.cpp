@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "host/environment.h"
+#include "host/save_file.h"
 #include "scenes/scenes.h"
 
 namespace host {
@@ -14,13 +15,16 @@ Game::Game(const Options& options, engine::RuntimeOptions runtimeOptions)
       folder(options.dataDir),
       runtime(Complete(std::move(runtimeOptions))) {
     ChooseServers();
+    PrepareSaveFile(folder.SaveFile());
     plugin.Install(settings.country);
+    GameSettings::Current().saveFile = folder.SaveFile();
     scenes::RegisterAll();
     const std::string scene = options.scene.empty() ? scenes::kFirstScene : options.scene;
     if (!engine::Scenes::Has(scene)) {
         throw std::runtime_error(fmt::format("--scene: there is no \"{}\"; the scenes are {}", scene,
                                              fmt::join(engine::Scenes::Names(), ", ")));
     }
+    engine::World::Current().Build(scenes::BuildResidents);
     engine::Scenes::Load(scene);
     engine::Scenes::Current().ActivateWaiting();
 }

@@ -66,6 +66,16 @@ constexpr Key kKeys[] = {
     throw std::runtime_error(fmt::format("{}:{}: {}", *place.path, place.begin.line, problem));
 }
 
+std::vector<std::string> ReadTexts(const toml::node& node, std::string_view name) {
+    const toml::array* list = node.as_array();
+    if (!list || !(list->empty() || list->is_homogeneous<std::string>()))
+        Reject(node.source(), fmt::format("{} must be a list of texts", name));
+    std::vector<std::string> texts;
+    for (const toml::node& text : *list)
+        texts.push_back(text.as_string()->get());
+    return texts;
+}
+
 void ReadTable(const toml::table& table, const std::string& prefix, Settings& settings) {
     for (const auto& [word, node] : table) {
         const std::string name = prefix + std::string(word.str());
@@ -74,6 +84,8 @@ void ReadTable(const toml::table& table, const std::string& prefix, Settings& se
             if (!value)
                 Reject(node.source(), fmt::format("{} must be {}", name, key->rule.expected));
             settings.*key->field = *value;
+        } else if (name == "debug.device_ids") {
+            settings.debugDeviceIds = ReadTexts(node, name);
         } else if (node.is_table()) {
             ReadTable(*node.as_table(), name + '.', settings);
         } else {

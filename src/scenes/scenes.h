@@ -8,6 +8,9 @@ inline constexpr const char* kFirstScene = "Title";
 /// Makes every scene known to the engine by its name.
 void RegisterAll();
 
+/// The objects that live for the whole run, whichever scene it starts in.
+void BuildResidents();
+
 void BuildTitle();
 
 }  // namespace scenes

@@ -1,7 +1,6 @@
 #include "framework/android/alert_dialog.h"
 #include "framework/android/android_menu_button.h"
 #include "framework/android/progress_dialog.h"
-#include "scenes/android_bridge.h"
 #include "support/play.h"
 
 namespace {
@@ -37,7 +36,6 @@ protected:
 
     void SetUp() override {
         Start();
-        scenes::AddAndroidBridge();
         witness = engine::Object::Create("Witness").Add<Witness>();
         witness->object().KeepAcrossScenes();
     }

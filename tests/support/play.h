@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -17,13 +16,14 @@ namespace support {
 class Play : public testing::Test {
 protected:
     /// Starts the game, or starts it again on the same data folder, and lets it settle.
-    drive::Driver& Start(const std::string& scene = {}) {
-        game.reset();
-        options.game = {.dataDir = folder / "data", .configFile = folder / "settings.toml", .scene = scene};
-        std::ofstream(options.game.configFile) << settings;
-        game.emplace(options).Settle();
-        return *game;
+    drive::Driver& Start(const std::string& scene = {});
+
+    /// What the built-in server has been sent in this launch, at the paths that end so.
+    std::vector<server::Request> Sent(std::string_view pathEnd) {
+        return game->Game().StandIn().Received(pathEnd);
     }
+
+    std::filesystem::path SaveFile() const { return folder / "data/save.db"; }
 
     void TearDown() override {
         game.reset();

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/save/save_data.h"
 #include "engine/device/log.h"
 
 namespace drive {
@@ -83,6 +84,45 @@ Json LookAnswer(Driver& driver) {
     return answer;
 }
 
+Json RecordAnswer(Driver& /*driver*/) {
+    const SaveData::Data& data = SaveData::instance->data;
+    const SaveData::StageStarsData& stars = SaveData::instance->stageStarsData;
+    Json scores = Json::array();
+    for (const RankRow& row : data.localScoreList) {
+        scores.push_back({{"point", row.point},
+                          {"userName", row.userName},
+                          {"countryCode", row.countryCode},
+                          {"insertTime", row.insertTime}});
+    }
+    return {{"user_id", data.user_id},
+            {"deviceId", data.deviceId},
+            {"userName", data.userName},
+            {"stageStars", data.stageStars},
+            {"localScoreList", scores},
+            {"playTime", data.playTime},
+            {"loginTotal", data.loginTotal},
+            {"chancePoint", data.chancePoint},
+            {"addChanceTimer", data.addChanceTimer},
+            {"logoutTime", data.logoutTime},
+            {"continuePoint", data.continuePoint},
+            {"continueLoginTotal", data.continueLoginTotal},
+            {"totalLoginDay", data.totalLoginDay},
+            {"muteFlag", data.muteFlag},
+            {"notificationFlag", data.notificationFlag},
+            {"starBubblePoint", data.starBubblePoint},
+            {"chanceMax", data.chanceMax},
+            {"allColorBubblePoint", data.allColorBubblePoint},
+            {"bombBubblePoint", data.bombBubblePoint},
+            {"sameColorBubblePoint", data.sameColorBubblePoint},
+            {"diamondPoint", data.diamondPoint},
+            {"reflectionPoint", data.reflectionPoint},
+            {"videoAdsHeartNum", data.videoAdsHeartNum},
+            {"videoAdsDaily", data.videoAdsDaily},
+            {"difficult", stars.difficult},
+            {"wednesday", stars.wednesday},
+            {"eventStage1", stars.eventStage1}};
+}
+
 void PressKey(Driver& driver, Words words) {
     const std::string_view name = words.Next();
     words.End();
@@ -131,6 +171,7 @@ const std::map<std::string_view, Json (*)(Driver&)> kQuestions{
          return Json{{"settled", driver.Settle()}};
      }},
     {"look", LookAnswer},
+    {"record", RecordAnswer},
     {"errors",
      [](Driver&) {
          return Json{{"errors", engine::Log::Faults()}};

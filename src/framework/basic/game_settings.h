@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ struct GameSettings {
     std::string purchaseServer;
     std::string analyticsServer;
     std::string promotionServer;
+
+    std::filesystem::path saveFile;
 
     /// On these devices every stage is open, and the player's status is not reported.
     std::vector<std::string> debugDeviceIds{"47163925840617", "620491738264018", "47163925840617",

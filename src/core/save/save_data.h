@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/rank_row.h"
+#include "core/save/orm_access.h"
+
+/// The player's progress. It is loaded once, changed in place by everyone, and written as a whole by `Save`;
+/// only stars and scores are written as they come.
+class SaveData : public engine::Component {
+public:
+    struct Data {
+        int user_id = 0;       ///< Issued by the game server, as the next.
+        std::string deviceId;  ///< Empty until then.
+        std::string userName = "Player";
+        std::vector<int> stageStars;          ///< The best stars of each Normal stage, from stage 1 on.
+        std::vector<RankRow> localScoreList;  ///< This run's endless results, best first. Not stored.
+        double playTime = 0;                  ///< In seconds.
+        int loginTotal = 0;                   ///< Launches.
+        int chancePoint = 5;                  ///< Lives.
+        float addChanceTimer = 0;             ///< Seconds until the next life.
+        int64_t logoutTime = 0;               ///< In ticks of the local clock.
+        int continuePoint = 0;                ///< Continue tickets.
+        int continueLoginTotal = 0;           ///< Days of logging in without a gap.
+        int totalLoginDay = 0;
+        bool muteFlag = false;
+        bool notificationFlag = false;  ///< Set when the notification is off.
+        int starBubblePoint = 0;        ///< Break bubbles.
+        int chanceMax = 5;              ///< Lives come back up to this many.
+        int allColorBubblePoint = 0;
+        int bombBubblePoint = 0;
+        int sameColorBubblePoint = 0;
+        int diamondPoint = 0;
+        int reflectionPoint = 0;
+        int videoAdsHeartNum = 0;
+        int videoAdsDaily = 0;
+    };
+
+    /// The stars of the other modes, as `stageStars`.
+    struct StageStarsData {
+        std::vector<int> difficult;
+        std::vector<int> wednesday;
+        std::vector<int> eventStage1;
+    };
+
+    /// After this many refusals an information dialog is no longer offered.
+    static constexpr int NoSumMax = 5;
+
+    static inline engine::Ref<SaveData> instance;
+    static inline bool initFlag = true;  ///< The record is still to be loaded in this process.
+
+    engine::Ref<ORMAccess> oRMAccess;
+    bool loadFlag = true;
+    bool saveFlag = true;
+    float addChanceTime = 1800;  ///< Seconds for one life to come back.
+    Data data;
+    StageStarsData stageStarsData;
+
+    /// Adds to a counter of the record, which neither overflows nor drops below 0, whatever the amount.
+    static void AddTo(int& counter, int amount);
+
+    /// The star list of a `Game_Mode`, from 0 to 3.
+    std::vector<int>& StarsOf(int gameMode);
+
+    void Load();
+    void Save(bool commitFlag = false);
+    void StageSave(int gameMode, int stage, int stars);
+    void SaveScore(int score);
+    std::vector<Tbl_Score> GetScore();
+
+    // The answers to the information dialogs live in the stored settings.
+
+    /// One decimal digit for each entry, from the units up: 1 when it was accepted.
+    static int incentiveParam();
+    static void incentiveParam(int value);
+    static void SaveDialogOkIdList(int index, bool flag);
+    static bool GetDialogOkIdList(int index);
+    static void SaveDialogNoIdList(int index);  ///< Counts one more refusal.
+    static int GetDialogNo(int index);
+    static bool GetDialogNoIdList(int index) { return GetDialogNo(index) >= NoSumMax; }
+
+    void Describe(engine::Wiring& wiring) const override;
+
+private:
+    void OnCreate() override;
+    void OnQuit() override { Save(); }
+
+    void LoadStage();
+};

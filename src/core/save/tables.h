@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/storage/database.h"
+
+// The rows of the save file's four tables. The inserts rely on this order of the columns.
+
+struct Tbl_Data_Int {
+    int Id = 0;
+    int Data = 0;
+
+    static Tbl_Data_Int From(const engine::Database::Row& row) { return {row.Int("Id"), row.Int("Data")}; }
+};
+
+struct Tbl_Data_Str {
+    int Id = 0;
+    std::string Data;
+
+    static Tbl_Data_Str From(const engine::Database::Row& row) { return {row.Int("Id"), row.Text("Data")}; }
+};
+
+struct Tbl_Stage {
+    int Game_Mode = 0;
+    int Stage_Id = 0;    ///< Counted from 1.
+    int Stage_Data = 0;  ///< Stars.
+
+    static Tbl_Stage From(const engine::Database::Row& row) {
+        return {row.Int("Game_Mode"), row.Int("Stage_Id"), row.Int("Stage_Data")};
+    }
+};
+
+struct Tbl_Score {
+    int Score = 0;
+    std::string Name;
+    std::string CountryCode;
+    std::string InsertTime;
+
+    static Tbl_Score From(const engine::Database::Row& row) {
+        return {row.Int("Score"), row.Text("Name"), row.Text("CountryCode"), row.Text("InsertTime")};
+    }
+};

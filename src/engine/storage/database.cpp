@@ -1,0 +1,98 @@
+#include "engine/storage/database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+int Bind(sqlite3_stmt& statement, int position, int64_t number) {
+    return sqlite3_bind_int64(&statement, position, number);
+}
+
+int Bind(sqlite3_stmt& statement, int position, std::string_view text) {
+    return sqlite3_bind_text(&statement, position, text.empty() ? "" : text.data(),
+                             static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+int Database::Row::Int(std::string_view column) const {
+    using Limits = std::numeric_limits<int>;
+    const int index = IndexOf(column);
+    const int64_t value = index < 0 ? 0 : sqlite3_column_int64(&statement, index);
+    return static_cast<int>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
+}
+
+std::string Database::Row::Text(std::string_view column) const {
+    const int index = IndexOf(column);
+    const unsigned char* text = index < 0 ? nullptr : sqlite3_column_text(&statement, index);
+    return text ? std::string(text, text + sqlite3_column_bytes(&statement, index)) : "";
+}
+
+int Database::Row::IndexOf(std::string_view column) const {
+    for (int index = 0; index < sqlite3_column_count(&statement); ++index) {
+        if (column == sqlite3_column_name(&statement, index))
+            return index;
+    }
+    return -1;
+}
+
+Database::Database(const std::filesystem::path& file, Open open) : connection(nullptr, &sqlite3_close) {
+    const int flags = SQLITE_OPEN_READWRITE | (open == Open::OrCreate ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
+    connection.reset(opened);
+    Check(status);
+}
+
+void Database::ForEachRow(std::string_view sql, Parameters parameters,
+                          const std::function<void(const Row&)>& visit) {
+    sqlite3_stmt& statement = Prepare(sql);
+    const Statement resetAtEnd(&statement, &sqlite3_reset);
+
+    for (int position = 1; const auto& parameter : parameters)
+        Check(std::visit([&](auto value) { return Bind(statement, position++, value); }, parameter));
+
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(&statement)) == SQLITE_ROW) {
+        if (visit)
+            visit(Row(statement));
+    }
+    Check(status);
+}
+
+void Database::Transaction(const std::function<void()>& writes) {
+    if (!sqlite3_get_autocommit(connection.get()))
+        return writes();
+
+    Execute("BEGIN IMMEDIATE");
+    try {
+        writes();
+        Execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+sqlite3_stmt& Database::Prepare(std::string_view sql) {
+    if (const auto known = statements.find(sql); known != statements.end())
+        return *known->second;
+
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(connection.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr));
+    if (!prepared)
+        throw std::runtime_error("the statement is empty");
+    return *statements.emplace(sql, Statement(prepared, &sqlite3_finalize)).first->second;
+}
+
+void Database::Check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE)
+        throw std::runtime_error(sqlite3_errmsg(connection.get()));
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// An SQLite file. Values reach it only as bound parameters, and every failure throws `std::runtime_error`.
+class Database {
+public:
+    enum class Open { Existing, OrCreate };
+
+    /// The values of a statement's `?` marks, in order.
+    using Parameters = std::initializer_list<std::variant<int64_t, std::string_view>>;
+
+    /// One row of a result. A column that it lacks reads as 0 or as empty text.
+    class Row {
+    public:
+        int Int(std::string_view column) const;
+        std::string Text(std::string_view column) const;
+
+    private:
+        friend class Database;
+
+        explicit Row(sqlite3_stmt& statement) : statement(statement) {}
+        int IndexOf(std::string_view column) const;
+
+        sqlite3_stmt& statement;
+    };
+
+    explicit Database(const std::filesystem::path& file, Open open = Open::Existing);
+
+    void Execute(std::string_view sql, Parameters parameters = {}) { ForEachRow(sql, parameters, {}); }
+
+    void ForEachRow(std::string_view sql, Parameters parameters,
+                    const std::function<void(const Row&)>& visit);
+
+    /// The rows of a query, each made into a record by `Record::From(row)`.
+    template <class Record>
+    std::vector<Record> Query(std::string_view sql, Parameters parameters = {}) {
+        std::vector<Record> records;
+        ForEachRow(sql, parameters, [&records](const Row& row) { records.push_back(Record::From(row)); });
+        return records;
+    }
+
+    /// All that `writes` does reaches the file, or none of it, even if the program is killed meanwhile.
+    /// Inside another transaction it simply joins that.
+    void Transaction(const std::function<void()>& writes);
+
+private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    sqlite3_stmt& Prepare(std::string_view sql);
+    void Check(int status) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    std::map<std::string, Statement, std::less<>> statements;
+};
+
+}  // namespace engine

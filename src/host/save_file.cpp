@@ -1,0 +1,75 @@
+#include "host/save_file.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "engine/storage/database.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Database;
+
+struct Table {
+    const char* name;
+    const char* columns;
+    const char* definition;
+};
+
+constexpr std::array<Table, 4> kTables{{
+    {"Tbl_Data_Int", "Id, Data", "Id INTEGER PRIMARY KEY, Data INTEGER"},
+    {"Tbl_Data_Str", "Id, Data", "Id INTEGER PRIMARY KEY, Data TEXT"},
+    {"Tbl_Stage", "Game_Mode, Stage_Id, Stage_Data",
+     "Game_Mode INTEGER, Stage_Id INTEGER, Stage_Data INTEGER, PRIMARY KEY (Game_Mode, Stage_Id)"},
+    {"Tbl_Score", "Score, Name, CountryCode, InsertTime",
+     "Score INTEGER, Name TEXT, CountryCode TEXT, InsertTime TEXT"},
+}};
+
+void Create(const fs::path& file) {
+    // Under another name first: a start that is killed halfway must not leave a file without its tables.
+    const fs::path draft = file.string() + ".new";
+    for (const fs::path& leftover :
+         {draft, fs::path(draft.string() + "-journal"), fs::path(file.string() + "-journal")})
+        fs::remove(leftover);
+    {
+        Database database(draft, Database::Open::OrCreate);
+        database.Transaction([&] {
+            for (const Table& table : kTables)
+                database.Execute(fmt::format("CREATE TABLE {} ({})", table.name, table.definition));
+        });
+    }
+    fs::rename(draft, file);
+}
+
+void Examine(const fs::path& file) {
+    Database database(file);
+    database.ForEachRow("PRAGMA integrity_check", {}, [](const Database::Row& row) {
+        if (row.Text("integrity_check") != "ok")
+            throw std::runtime_error("its pages do not add up");
+    });
+    for (const Table& table : kTables)
+        database.Execute(fmt::format("SELECT {} FROM {} LIMIT 1", table.columns, table.name));
+
+    // A file that can only be read would lose the whole visit's progress without a word.
+    database.Transaction([&] { database.Execute("DELETE FROM Tbl_Score WHERE 0"); });
+}
+
+}  // namespace
+
+void PrepareSaveFile(const fs::path& file) {
+    const bool exists = fs::exists(fs::symlink_status(file));
+    try {
+        exists ? Examine(file) : Create(file);
+    } catch (const std::runtime_error& error) {
+        if (!exists)
+            throw std::runtime_error(fmt::format("cannot create {}: {}", file.string(), error.what()));
+        throw std::runtime_error(fmt::format(
+            "{} is damaged or cannot be used ({}); restore it from a backup, or move it away to start anew",
+            file.string(), error.what()));
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,130 @@
+#include "core/save/save_data.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/device/calendar.h"
+#include "engine/storage/file.h"
+#include "support/play.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class SaveRecord : public support::Play {
+protected:
+    static SaveData& Save() { return *SaveData::instance; }
+
+    /// Runs SQL on the file behind the game's back, and loads the record from it.
+    void LoadAfter(std::initializer_list<const char*> statements) {
+        engine::Database file(SaveFile());
+        for (const char* sql : statements)
+            file.Execute(sql);
+        Save().Load();
+    }
+};
+
+TEST_F(SaveRecord, SurvivesAQuitAndKeepsItsRowsWhereOlderFilesHaveThem) {
+    Start();
+    EXPECT_EQ(Save().data.chancePoint, 5);
+    EXPECT_EQ(Save().data.userName, "Player");
+    Save().data.userName = "ほたる'); DROP TABLE Tbl_Stage; --";
+    Save().data.diamondPoint = 12;
+    Save().data.muteFlag = true;
+    Save().data.chanceMax = 3;
+    Save().StageSave(1, 1, 2);
+    Save().StageSave(1, 1, 3);
+    Save().SaveScore(40);
+    Save().SaveScore(900);
+    const int64_t quitTime = engine::Calendar::ToTicks(engine::Calendar::Now());
+    game->Quit();
+
+    const auto rows = Save().oRMAccess->GetDataInt();
+    ASSERT_EQ(rows.size(), 17);
+    EXPECT_EQ(rows[13].Data, 12);
+    EXPECT_EQ(rows[6].Data, 0) << "muted is stored as 0";
+    EXPECT_EQ(rows[7].Data, 1);
+    EXPECT_EQ(Save().oRMAccess->GetDataStr(4).Data, std::to_string(quitTime));
+
+    Start();
+    EXPECT_EQ(Save().data.userName, "ほたる'); DROP TABLE Tbl_Stage; --");
+    EXPECT_EQ(Save().data.diamondPoint, 12);
+    EXPECT_TRUE(Save().data.muteFlag);
+    EXPECT_EQ(Save().data.chanceMax, 5);
+    EXPECT_THAT(Save().stageStarsData.difficult, ElementsAre(3));
+    EXPECT_EQ(Save().GetScore().at(0).Score, 900);
+    EXPECT_EQ(Save().GetScore().at(0).CountryCode, "US");
+}
+
+TEST_F(SaveRecord, ReadsAPointOrACommaAndKeepsTheDefaultForAnythingElse) {
+    Start();
+    const std::pair<const char*, double> cases[] = {
+        {"12.5", 12.5}, {"12,5", 12.5}, {"1E+03", 1000}, {"12x", 0}, {"", 0}, {"nan", 0}, {"1e300", 0}};
+    for (const auto& [text, seconds] : cases) {
+        Save().oRMAccess->UpdateDataStr(2, text);
+        LoadAfter({"REPLACE INTO Tbl_Data_Str VALUES (3, '60'), (-1, 'x'), (99, 'x')"});
+        EXPECT_EQ(Save().data.playTime, seconds) << text;
+        EXPECT_EQ(Save().data.addChanceTimer, 60) << "the rows after " << text;
+    }
+}
+
+TEST_F(SaveRecord, StarsStayOnTheirStagesWhateverTheOrderOfTheRows) {
+    Start();
+    LoadAfter({"DROP TABLE Tbl_Stage", "CREATE TABLE Tbl_Stage (Game_Mode, Stage_Id, Stage_Data)",
+               "INSERT INTO Tbl_Stage VALUES (0, 2, 2), (0, 5, 1), (0, 1, 3), (0, 3, 1), (3, 2, 3)"});
+    EXPECT_THAT(Save().data.stageStars, ElementsAre(3, 2, 1));
+    EXPECT_THAT(Save().stageStarsData.eventStage1, ElementsAre());
+}
+
+TEST_F(SaveRecord, AKilledSaveLeavesTheOldRecordOrTheNew) {
+    for (int round = 0; round < 8; ++round) {
+        int saving[2];
+        ASSERT_EQ(pipe(saving), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            Start();
+            for (SaveData::Data& data = Save().data;;) {
+                data.user_id = data.videoAdsDaily =
+                    data.videoAdsDaily + 1;  // The first and last numbers written.
+                data.userName = std::to_string(data.user_id);
+                Save().Save();
+                if (saving[1] >= 0)
+                    close(std::exchange(saving[1], -1));
+            }
+        }
+        close(saving[1]);
+        char nothing = 0;
+        ASSERT_EQ(read(saving[0], &nothing, 1), 0);
+        close(saving[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(700 * round));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        Start();
+        EXPECT_GT(Save().data.videoAdsDaily, round);
+        EXPECT_EQ(Save().data.user_id, Save().data.videoAdsDaily);
+        EXPECT_EQ(Save().data.userName, std::to_string(Save().data.videoAdsDaily));
+        game.reset();
+    }
+}
+
+TEST_F(SaveRecord, ADamagedFileIsNamedAndLeftAsItIs) {
+    Start().Quit();
+    game.reset();
+    const std::string whole = engine::ReadFile(SaveFile());
+    const std::string firstPage = whole.substr(0, whole.size() / 6);
+
+    for (const std::string& damaged :
+         {std::string(), std::string(4096, 'x'), whole.substr(0, whole.size() / 2),
+          firstPage + std::string(whole.size() - firstPage.size(), '\xff')}) {
+        engine::ReplaceFile(SaveFile(), damaged);
+        EXPECT_THAT([this] { Start(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("save.db")));
+        EXPECT_TRUE(engine::ReadFile(SaveFile()) == damaged);
+    }
+}
+
+}  // namespace
