@@ -24,6 +24,7 @@ void Runtime::Step() {
 
     time.BeginStep();
     input.BeginStep();
+    debugLines.BeginStep();
     web.Poll();
     application.RunPosted();
     Log::Guard([this] { pointer.Update(); });

@@ -12,6 +12,7 @@
 #include "engine/device/time.h"
 #include "engine/net/web_client.h"
 #include "engine/physics/physics.h"
+#include "engine/render/debug_lines.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
@@ -61,6 +62,7 @@ private:
     Resources resources;
     Input input;
     Physics physics;
+    DebugLines debugLines;
     Tween tween;
     Scenes scenes;
     Pointer pointer;

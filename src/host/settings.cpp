@@ -38,6 +38,11 @@ std::optional<std::string> ReadPrivateServer(const std::string& text) {
     return url && url->IsPrivate() ? ReadServer(text) : std::nullopt;
 }
 
+std::optional<std::string> ReadPrivatePage(const std::string& text) {
+    const auto url = engine::Url::Parse(text);
+    return url && url->IsPrivate() ? std::optional(url->Text()) : std::nullopt;
+}
+
 std::optional<std::string> ReadCountry(const std::string& text) {
     return Environment::IsCountryCode(text) ? std::optional(text) : std::nullopt;
 }
@@ -51,6 +56,8 @@ constexpr Rule kServer{ReadServer, R"(a scheme and a host, like "http://example.
 constexpr Rule kPrivateServer{
     ReadPrivateServer,
     R"(a scheme and a host, like "https://example.com" (plain http is for this machine only))"};
+constexpr Rule kPrivatePage{
+    ReadPrivatePage, R"(an address, like "https://example.com/about" (plain http is for this machine only))"};
 constexpr Rule kCountry{ReadCountry, R"(two capital letters, like "JP")"};
 
 constexpr Key kKeys[] = {
@@ -59,6 +66,7 @@ constexpr Key kKeys[] = {
     {"servers.analytics", &Settings::analyticsServer, kPrivateServer},
     {"servers.promotion", &Settings::promotionServer, kServer},
     {"servers.content", &Settings::serverContent, kContent},
+    {"servers.sample_page", &Settings::samplePage, kPrivatePage},
     {"device.country", &Settings::country, kCountry},
 };
 

@@ -1,5 +1,7 @@
 #include "engine/device/application.h"
 
+#include <csignal>
+#include <fstream>
 #include <utility>
 
 #include "engine/device/log.h"
@@ -13,6 +15,15 @@ std::string_view Application::Version() {
 
 bool Application::IsDevelopmentBuild() {
     return PLINKETT_DEVELOPMENT;
+}
+
+void Application::Break() {
+    // Without a debugger to catch it, the signal would end the game.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("TracerPid:") && !line.ends_with("\t0"))
+            std::raise(SIGTRAP);
+    }
 }
 
 void Application::OpenLink(std::string_view url) {

@@ -41,6 +41,13 @@ public:
     static bool IsOnline() { return Current().platform.online; }
     static void SetOnline(bool online) { Current().platform.online = online; }
 
+    /// Whether a scene is being edited instead of played. The game never sets it.
+    static bool IsEditing() { return Current().editing; }
+    static void SetEditing(bool value) { Current().editing = value; }
+
+    /// Stops in the debugger, if one is attached.
+    static void Break();
+
     static Vec2 ScreenSize() { return Current().platform.screenSize; }
     static void SetScreenSize(Vec2 size) { Current().platform.screenSize = size; }
 
@@ -64,6 +71,7 @@ private:
     Platform platform;
     std::vector<std::function<void()>> posted;
     int targetFrameRate = 60;
+    bool editing = false;
     bool quitRequested = false;
 };
 

@@ -12,6 +12,12 @@ namespace engine {
 
 class Object;
 
+/// The bytes of a file that ships with the game, under its name.
+struct RawResource {
+    std::string name;
+    std::string bytes;
+};
+
 /// The files that ship with the game, and the object templates that it registers, by name.
 class Resources : public Service<Resources> {
 public:

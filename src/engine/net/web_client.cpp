@@ -45,13 +45,17 @@ void WebClient::Poll() {
 }
 
 bool WebClient::Wait(std::chrono::milliseconds limit) {
+    return WaitUntil([this] { return transfers.empty(); }, limit);
+}
+
+bool WebClient::WaitUntil(const std::function<bool()>& isOver, std::chrono::milliseconds limit) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + limit;
-    for (Poll(); !transfers.empty(); Poll()) {
+    for (live->Poll(); !isOver(); live->Poll()) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0)
             return false;
-        curl_multi_poll(multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
+        curl_multi_poll(live->multi, nullptr, 0, static_cast<int>(left.count()), nullptr);
     }
     return true;
 }

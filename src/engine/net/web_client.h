@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -32,6 +33,9 @@ private:
 
     /// Gives a transfer to the live client. Throws `std::runtime_error` when it cannot start.
     static void Start(std::unique_ptr<WebTransfer> transfer);
+
+    /// Moves the live client's transfers on until `isOver` says so, or `limit` has passed.
+    static bool WaitUntil(const std::function<bool()>& isOver, std::chrono::milliseconds limit);
 
     void* multi = nullptr;
     std::map<void*, std::unique_ptr<WebTransfer>> transfers;  ///< By curl handle.

@@ -4,6 +4,7 @@
 
 #include "engine/net/web_client.h"
 #include "engine/net/web_transfer.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -13,6 +14,14 @@ WebRequest WebRequest::Get(std::string url, WebOptions options) {
 
 WebRequest WebRequest::Post(std::string url, const WebForm& form) {
     return WebRequest(std::move(url), form.Encode(), {});
+}
+
+bool WebRequest::Wait(std::chrono::milliseconds limit) const {
+    return IsDone() || WebClient::WaitUntil([this] { return IsDone(); }, limit);
+}
+
+std::shared_ptr<Texture> WebRequest::Picture() const {
+    return std::make_shared<Texture>(Image::Decode(Text()).value_or(Image::Placeholder()));
 }
 
 WebRequest::WebRequest(std::string url, const std::optional<std::string>& body, WebOptions options)

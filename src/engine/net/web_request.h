@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,8 @@
 #include "engine/net/web_form.h"
 
 namespace engine {
+
+class Texture;
 
 struct WebOptions {
     bool allowPlainHttp = false;  ///< Lets unencrypted `http` leave the machine.
@@ -22,11 +25,17 @@ public:
 
     bool IsDone() const { return state->done; }
 
+    /// Blocks the game until the request is done or `limit` has passed, and tells whether it is done.
+    bool Wait(std::chrono::milliseconds limit) const;
+
     /// Why the request failed, or empty text. A status of 400 or more is a failure.
     const std::string& Error() const { return state->error; }
 
     /// The bytes of the reply, whatever its status. Empty until all of them have arrived.
     const std::string& Text() const { return state->text; }
+
+    /// The reply read as a picture; `Image::Placeholder` when it is none.
+    std::shared_ptr<Texture> Picture() const;
 
     /// The address, as it was given.
     const std::string& Url() const { return state->url; }

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
 
@@ -38,6 +40,18 @@ std::optional<Image> Image::Decode(std::string_view file) {
     Image image = OfSize(decoded->w, decoded->h);
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(decoded.get(), nullptr, Wrap(image).get(), nullptr);
+    return image;
+}
+
+Image Image::Placeholder() {
+    constexpr int kSide = 8;
+    constexpr int kSquare = 2;
+    constexpr std::array<uint8_t, kPixelBytes> kColors[] = {{255, 0, 255, 255}, {0, 0, 0, 255}};
+    Image image = OfSize(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x)
+            std::ranges::copy(kColors[(x / kSquare + y / kSquare) % 2], image.At(x, y));
+    }
     return image;
 }
 

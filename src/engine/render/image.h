@@ -22,6 +22,9 @@ struct Image {
     /// Reads a PNG or a JPEG. Anything else gives nothing.
     static std::optional<Image> Decode(std::string_view file);
 
+    /// What stands in for data that is no picture: 8 by 8, a magenta and black chequer.
+    static Image Placeholder();
+
     std::string EncodePng() const;
 
     int Pitch() const { return width * kPixelBytes; }

@@ -143,6 +143,10 @@ void Object::Destroy(float delay) {
     World::Current().Condemn(*this, delay);
 }
 
+void Object::DestroyAtOnce() {
+    World::Current().DestroyNow({*this});
+}
+
 void Object::KeepAcrossScenes() {
     if (Parent())
         Parent()->KeepAcrossScenes();

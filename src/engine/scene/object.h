@@ -104,6 +104,9 @@ public:
     /// Destroys it with its descendants at the end of the step, or of the first step after the delay.
     void Destroy(float delay = 0);
 
+    /// Destroys it before returning. This is for editing: no hook may be running.
+    void DestroyAtOnce();
+
     /// Its top-level ancestor outlives every later scene change.
     void KeepAcrossScenes();
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/render/canvas.h"
+#include "engine/render/debug_lines.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/panel.h"
 
@@ -39,12 +40,14 @@ const std::vector<WidgetStack::Entry>& WidgetStack::Gather() {
 }
 
 void WidgetStack::Draw(Canvas& canvas) {
+    DebugLines::Draw(canvas, DebugLines::Pass::UnderWidgets);
     for (const auto& [widget, setting, number] : Gather()) {
         if (widget->Alpha() * setting.alpha <= 0)
             continue;
         canvas.Place(widget->transform().LocalToWorld(), setting.view, setting.clip, setting.alpha);
         widget->Draw(canvas);
     }
+    DebugLines::Draw(canvas, DebugLines::Pass::OverWidgets);
 }
 
 void WidgetStack::Visit(const Object& object, Setting setting) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/device/log.h"
+#include "engine/render/color.h"
+#include "engine/scene/geometry.h"
 
 namespace engine {
 class Object;
@@ -29,6 +31,16 @@ public:
     static void LogError(const Message& message, const engine::Object* context = nullptr) {
         Report(engine::Log::Level::Error, message, context);
     }
+
+    /// Shows a line of the world for this step, or for `duration` seconds. With the depth test, widgets hide
+    /// it.
+    static void DrawLine(engine::Vec3 start, engine::Vec3 end, engine::Color color = engine::kWhite,
+                         float duration = 0, bool depthTest = false);
+    static void DrawRay(engine::Vec3 start, engine::Vec3 direction, engine::Color color = engine::kWhite,
+                        float duration = 0, bool depthTest = false);
+
+    /// Stops in the debugger, if one is attached.
+    static void Break();
 
     /// These two are silent in every build.
     static void LogException(const std::exception&) {}

@@ -14,6 +14,9 @@ struct GameSettings {
 
     std::filesystem::path saveFile;
 
+    /// A page that is no picture, to learn how such a reply looks. Empty means the game server's root.
+    std::string samplePage;
+
     /// On these devices every stage is open, and the player's status is not reported.
     std::vector<std::string> debugDeviceIds{"47163925840617", "620491738264018", "47163925840617",
                                             "47163925840617", "47163925840617"};

@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <any>
 #include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "framework/basic/xml_element.h"
 
 namespace Harrowmere::Basic {
 
@@ -68,6 +71,18 @@ public:
     /// Puts `after[0]` in place of every "#0", then `after[1]` in place of every "#1" of the result, and so
     /// on. An empty entry leaves its marker.
     static std::string OrderReplace(std::string before, const std::vector<std::string>& after);
+
+    /// Reads a record from XML whose root element has the record's name; a nil root gives nothing. Throws
+    /// `std::runtime_error` for any other text.
+    static std::any ToXmlObject(std::string_view objectData, const XmlType& type) {
+        return type.Read(objectData);
+    }
+
+    template <class T>
+    static std::optional<T> ToXmlObject(std::string_view objectData) {
+        const std::any record = ToXmlObject(objectData, XmlType::Of<T>());
+        return record.has_value() ? std::optional(std::any_cast<T>(record)) : std::nullopt;
+    }
 };
 
 }  // namespace Harrow
