@@ -111,6 +111,9 @@ private:
     }
 
     void Answer(const std::string& method, const Request& request, httplib::Response& response) {
+        if (method == "GET" && request.path == "/")
+            return response.set_content("<!doctype html><title>Plinkett</title>The stand-in server.",
+                                        "text/html");
         if (const auto file = PromotionFile::Find(content.promotionFolder, request.path))
             return response.set_content(file->bytes, file->type);
         const Endpoint& endpoint = Endpoint::Find(method, request.path);
