@@ -18,6 +18,7 @@ void Register(const char* name, void (*build)()) {
 
 void RegisterAll() {
     Register("Title", BuildTitle);
+    Register("Stage", BuildStage);
 }
 
 }  // namespace scenes

@@ -12,5 +12,6 @@ void RegisterAll();
 void BuildResidents();
 
 void BuildTitle();
+void BuildStage();
 
 }  // namespace scenes
