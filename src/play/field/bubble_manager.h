@@ -218,7 +218,9 @@ private:
     // Marking what leaves.
     void checkBubbleStart(Cell landed, bool bInfection);
     void checkBubble(Cell from, Kind color);
+    void checkBubbleState(Cell cell, Kind color);
     void releaseBubble();
+    void checkBreak(Cell cell);
     void checkBubbleBreak(Cell cell);
     bool SetSpechialBubbleFunc(Cell cell);
     void checkBomb(Cell cell);
@@ -227,10 +229,12 @@ private:
     void checkHeightBreak(int x);
     void checkSameColorBreak(Kind color);
     void checkBubbleColorful(Cell landed);
+    void checkBubbleColorfulState(Cell cell);
     void MarkToBurst(Bubble& bubble);
     void CheckCeilingStart();
     void checkCeilingAll();
     void checkCeiling(Cell from);
+    void checkCeilingState(Cell cell);
     void releaseBubbleCeiling();
 
     // Leaving.

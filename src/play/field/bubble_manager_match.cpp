@@ -39,15 +39,18 @@ void BubbleManager::checkBubbleStart(Cell landed, bool bInfection) {
 
 /// Gathers the group of `color` that reaches `from`.
 void BubbleManager::checkBubble(Cell from, Kind color) {
-    for (const Cell cell : grid.Neighbours(from)) {
-        Bubble& bubble = At(cell);
-        const bool matches = bubble.bubbleColor == color || bubble.bubbleColor == Kind::Wild;
-        if (std::exchange(bubble.checkFlag, true) || !bubble.IsStanding() || !matches)
-            continue;
-        bubble.sameColorFlag = true;
-        ++countColor;
-        checkBubble(cell, color);
-    }
+    for (const Cell cell : grid.Neighbours(from))
+        checkBubbleState(cell, color);
+}
+
+void BubbleManager::checkBubbleState(Cell cell, Kind color) {
+    Bubble& bubble = At(cell);
+    const bool matches = bubble.bubbleColor == color || bubble.bubbleColor == Kind::Wild;
+    if (std::exchange(bubble.checkFlag, true) || !bubble.IsStanding() || !matches)
+        return;
+    bubble.sameColorFlag = true;
+    ++countColor;
+    checkBubble(cell, color);
 }
 
 void BubbleManager::releaseBubble() {
@@ -57,9 +60,13 @@ void BubbleManager::releaseBubble() {
         if (!std::exchange(bubble.sameColorFlag, false) || countColor < bubbleReleaseCount)
             continue;
         MarkToBurst(bubble);
-        for (const Cell neighbour : grid.Neighbours(cell))
-            checkBubbleBreak(neighbour);
+        checkBreak(cell);
     }
+}
+
+void BubbleManager::checkBreak(Cell cell) {
+    for (const Cell neighbour : grid.Neighbours(cell))
+        checkBubbleBreak(neighbour);
 }
 
 /// What a group's burst does to a bubble beside it, once a turn.
@@ -139,14 +146,17 @@ void BubbleManager::MarkToBurst(Bubble& bubble) {
 
 /// Paints the blanks beside the landed bubble.
 void BubbleManager::checkBubbleColorful(Cell landed) {
-    for (const Cell cell : grid.Neighbours(landed)) {
-        Bubble& blank = At(cell);
-        if (!blank.IsShown() || blank.bubbleColor != Kind::Blank)
-            continue;
-        blank.ChangeBubbleColor(blank.randomFlag ? GetRandomBubbles() : breakColor);
-        EndRandomRole(blank);
-        playParticle(cell);
-    }
+    for (const Cell cell : grid.Neighbours(landed))
+        checkBubbleColorfulState(cell);
+}
+
+void BubbleManager::checkBubbleColorfulState(Cell cell) {
+    Bubble& blank = At(cell);
+    if (!blank.IsShown() || blank.bubbleColor != Kind::Blank)
+        return;
+    blank.ChangeBubbleColor(blank.randomFlag ? GetRandomBubbles() : breakColor);
+    EndRandomRole(blank);
+    playParticle(cell);
 }
 
 void BubbleManager::CheckCeilingStart() {
@@ -171,14 +181,17 @@ void BubbleManager::checkCeilingAll() {
 }
 
 void BubbleManager::checkCeiling(Cell from) {
-    for (const Cell cell : grid.Neighbours(from)) {
-        Bubble& bubble = At(cell);
-        const bool stays = !bubble.releaseFlag || bubble.releaseType == Release::Colorful;
-        if (std::exchange(bubble.checkFlag, true) || !bubble.IsShown() || !stays)
-            continue;
-        bubble.sameColorFlag = true;
-        checkCeiling(cell);
-    }
+    for (const Cell cell : grid.Neighbours(from))
+        checkCeilingState(cell);
+}
+
+void BubbleManager::checkCeilingState(Cell cell) {
+    Bubble& bubble = At(cell);
+    const bool stays = !bubble.releaseFlag || bubble.releaseType == Release::Colorful;
+    if (std::exchange(bubble.checkFlag, true) || !bubble.IsShown() || !stays)
+        return;
+    bubble.sameColorFlag = true;
+    checkCeiling(cell);
 }
 
 void BubbleManager::releaseBubbleCeiling() {

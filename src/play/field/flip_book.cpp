@@ -3,24 +3,24 @@
 #include "engine/device/time.h"
 
 void FlipBook::Start(engine::Sprite& sprite) {
-    running = true;
-    timer = 0;
-    index = 0;
+    animeFlag = true;
+    animeTimer = 0;
+    animeIndex = 0;
     Show(sprite);
 }
 
 void FlipBook::Advance(engine::Sprite& sprite) {
-    if (!running)
+    if (!animeFlag)
         return;
-    timer += engine::Time::kDelta;
-    if (timer < frameTime)
+    animeTimer += engine::Time::kDelta;
+    if (animeTimer < animeTime)
         return;
-    timer = 0;
-    index = (index + 1) % spriteNoArray.size();
-    running = index != 0;
+    animeTimer = 0;
+    animeIndex = (animeIndex + 1) % animeSpriteNoArray.size();
+    animeFlag = animeIndex != 0;
     Show(sprite);
 }
 
 void FlipBook::Show(engine::Sprite& sprite) const {
-    sprite.SetName(prefix + std::to_string(spriteNoArray[index]));
+    sprite.SetName(prefix + std::to_string(animeSpriteNoArray[animeIndex]));
 }

@@ -8,8 +8,10 @@
 /// Shows a run of numbered sprites once, and comes to rest on the first.
 class FlipBook {
 public:
-    FlipBook(std::string prefix, std::vector<int> spriteNoArray, float frameTime)
-        : prefix(std::move(prefix)), spriteNoArray(std::move(spriteNoArray)), frameTime(frameTime) {}
+    FlipBook(std::string prefix, std::vector<int> animeSpriteNoArray, float animeTime)
+        : prefix(std::move(prefix)),
+          animeSpriteNoArray(std::move(animeSpriteNoArray)),
+          animeTime(animeTime) {}
 
     void Start(engine::Sprite& sprite);
     void Advance(engine::Sprite& sprite);
@@ -18,9 +20,9 @@ private:
     void Show(engine::Sprite& sprite) const;
 
     std::string prefix;
-    std::vector<int> spriteNoArray;
-    float frameTime;
-    bool running = false;
-    float timer = 0;
-    size_t index = 0;
+    std::vector<int> animeSpriteNoArray;
+    float animeTime;  ///< Seconds for each sprite.
+    bool animeFlag = false;
+    float animeTimer = 0;
+    size_t animeIndex = 0;
 };
