@@ -108,7 +108,7 @@ void AddLauncher(Node root, BubbleManager& field) {
     const Node swap = launcher.AddGroup("Swap", field.nextNextBubblePos);
     swap.Add<engine::HitArea>(Vec2(104, 84)).centre = {-12, -8};
     swap.Add<SwapButton>(field);
-    swap.AddSprite("Icon", "icon_swap", {-46, 10}).depth = kLauncherDepth;
+    swap.AddSprite("Icon", "icon_swap", {-40, 18}).depth = kLauncherDepth;
 }
 
 ParticleMaterial MaterialOf(Kind kind) {

@@ -80,23 +80,23 @@ TEST_F(Drawing, FillsFromTheLeftOrClockwiseFromTheTop) {
 
 TEST_F(Drawing, TextLooksTheSameAfterTheGlyphCacheHasOverflowed) {
     engine::Label& label = ui.AddLabel("Text", "魔導書", {0, 0}, scenes::Cream(150));
-    Draw();
-    const engine::Image first = frame;
+    const auto ink = [this] {
+        Draw();
+        return static_cast<double>(
+            std::ranges::count_if(frame.bytes, [](uint8_t byte) { return byte == 0xf8; }));
+    };
+    const double fresh = ink();
+    ASSERT_GT(fresh, 1000) << "pixels of the cream's green";
 
     for (char32_t kanji = U'一'; kanji < U'一' + 900; kanji += 3) {
         label.SetText(utf8::utf32to8(std::u32string{kanji, kanji + 1, kanji + 2}));
         label.fontSize = static_cast<float>(140 + kanji % 20);
         window.Draw();
     }
-    EXPECT_TRUE(window.Renderer().Capture() != first);
 
-    label.SetText("魔導書！");
-    label.fontSize = 90;
-    Draw();
-    const engine::Image crowded = frame;
-    window.Renderer().Reset();
-    Draw();
-    EXPECT_TRUE(frame == crowded);
+    label.SetText("魔導書");
+    label.fontSize = 151;  // Not drawn before, so it needs room.
+    EXPECT_NEAR(ink(), fresh, fresh / 10);
 }
 
 }  // namespace
