@@ -112,12 +112,12 @@ void AddLauncher(Node root, BubbleManager& field) {
 }
 
 ParticleMaterial MaterialOf(Kind kind) {
-    constexpr std::array kTints{palette::kRedLight, palette::kBlueLight, palette::kGreenLight,
-                                palette::kYellowLight, palette::kPurpleLight};
+    constexpr std::array kTints{palette::kRed, palette::kBlue, palette::kGreen, palette::kYellow,
+                                palette::kPurple};
     if (IsColor(kind))
-        return {"twinkle_star", kTints.at(IndexOf(kind))};
+        return {"twinkle_star", kTints.at(IndexOf(kind)), 0.8f, "burst_ring"};
     if (const std::optional<Kind> color = StoneColor(kind))
-        return {"pebble", kTints.at(IndexOf(*color))};
+        return {"pebble", kTints.at(IndexOf(*color)), 0.5f};
     if (kind == Kind::Block || kind == Kind::GreyStone)
         return {"pebble", palette::kMist};
     if (kind == Kind::Danger || kind == Kind::DoomCounter)
@@ -125,23 +125,23 @@ ParticleMaterial MaterialOf(Kind kind) {
     if (kind >= Kind::Chameleon && kind <= Kind::Blank)
         return {"droplet", engine::kWhite};
     if ((kind >= Kind::Bomb && kind <= Kind::ColorBlaster) || kind == Kind::Treasure)
-        return {"spark", palette::kGoldLight};
+        return {"spark", palette::kGold, 0.7f, "burst_ring"};
     return {"shard", palette::kVioletLight};
 }
 
 void AddEffects(Node root, BubbleManager& field) {
     for (size_t kind = 0; kind < kKindCount; ++kind)
         field.particleMaterials.push_back(MaterialOf(static_cast<Kind>(kind)));
-    field.starBubbleParticleMaterial = {"spark", palette::kGold};
+    field.starBubbleParticleMaterial = {"spark", palette::kGold, 0.7f, "burst_ring"};
     field.particleBase = root.AddGroup("Particles")
                              .AddParticles("ParticleBase", {0, 0}, field.starBubbleParticleMaterial,
-                                           {.count = 10,
+                                           {.count = 9,
                                             .lifetime = 0.65f,
                                             .area = {14, 14},
-                                            .speed = 290,
+                                            .speed = 340,
                                             .drag = 5,
                                             .gravity = 160,
-                                            .startSize = 26,
+                                            .startSize = 22,
                                             .endSize = 6,
                                             .spin = 260});
     field.particleBase->depth = kEffectDepth;

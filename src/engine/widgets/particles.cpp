@@ -9,6 +9,7 @@
 #include "engine/device/time.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/wiring.h"
+#include "engine/tween/ease.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,7 @@ void Particles::Draw(Canvas& canvas) const {
     if (!frame)
         return;
 
+    DrawFlash(canvas);
     const float interval = motion.loops ? motion.lifetime / static_cast<float>(motion.count) : 0;
     for (int index = 0; index < motion.count; ++index) {
         const float sinceFirstBirth = Age() - static_cast<float>(index) * interval;
@@ -80,8 +82,20 @@ void Particles::Draw(Canvas& canvas) const {
             RandomStream(seed + static_cast<uint64_t>(round * motion.count + index)).Next());
         Particle particle = Follow(motion, random, std::fmod(sinceFirstBirth, motion.lifetime));
         particle.position += Origin(index, round);
-        DrawParticle(canvas, *frame, particle, color * material.tint);
+        DrawParticle(
+            canvas, *frame, particle,
+            color * Color::Mix(material.tint, kWhite, material.paleness * static_cast<float>(index % 3) / 2));
     }
+}
+
+void Particles::DrawFlash(Canvas& canvas) const {
+    const Frame* frame = Atlas::Main().Require(material.flash);
+    const float life = 2 * Age() / motion.lifetime;
+    if (!frame || life >= 1)
+        return;
+    const float width = frame->size.x * glm::mix(0.6f, 1.4f, Eased(Ease::OutCubic, life));
+    DrawParticle(canvas, *frame, {{0, 0}, {width / 2, 0}, 1 - life},
+                 color * Color::Mix(material.tint, kWhite, material.paleness));
 }
 
 void Particles::Describe(Wiring& wiring) const {

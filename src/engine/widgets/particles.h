@@ -13,6 +13,8 @@ namespace engine {
 struct ParticleMaterial {
     std::string sprite;
     Color tint;
+    float paleness = 0;  ///< Each particle is mixed with up to this much white.
+    std::string flash;   ///< A sprite that swells and fades once behind a burst, if any.
 };
 
 /// How the particles of an effect come, move and go. Lengths are in its object's units.
@@ -57,6 +59,7 @@ private:
         Vec3 place{0};
     };
 
+    void DrawFlash(Canvas& canvas) const;
     float Age() const;
     Vec2 Origin(int index, int64_t round) const;
 

@@ -21,6 +21,7 @@ using engine::Vec3;
 constexpr float kFallSpeed = 150;
 constexpr float kBounceSoundHeight = 10;  // Above the floor.
 constexpr float kCountScale = 0.6f;
+constexpr Vec2 kCountPlace{11, -8};  // In a corner, so that it does not hide what is counting.
 
 /// Whether the sound is on must not change the game's random numbers, so sounds draw from their own.
 engine::RandomStream soundDelays(1);
@@ -66,17 +67,17 @@ void Bubble::ShowCracks() {
 }
 
 void Bubble::ShowCollectible() {
-    ShowOverlay("mage_manual", 1);
+    ShowOverlay("mage_manual");
 }
 
 void Bubble::ShowRandomMarker() {
-    ShowOverlay("block_25_1", 1);
+    ShowOverlay("block_25_1");
 }
 
 void Bubble::ShowCount() {
     // A bubble spawner acts in every turn, so its count would say nothing.
     if (bubbleColor != Kind::BubbleSpawner)
-        ShowOverlay("num_" + std::to_string(timeLimit), kCountScale);
+        ShowOverlay("num_" + std::to_string(timeLimit), kCountScale, kCountPlace);
 }
 
 void Bubble::HideOverlay() {
@@ -84,9 +85,10 @@ void Bubble::HideOverlay() {
     diamondSprite->object().SetActive(false);
 }
 
-void Bubble::ShowOverlay(std::string_view name, float scale) {
+void Bubble::ShowOverlay(std::string_view name, float scale, Vec2 place) {
     diamondSprite->SetName(name);
     diamondSprite->transform().SetScale(Vec3(scale));
+    diamondSprite->transform().MoveTo(place);
     diamondSprite->object().SetActive(true);
 }
 

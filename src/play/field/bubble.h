@@ -111,7 +111,7 @@ private:
 
     void ReleaseTweenEnd();
     void FallTweenEnd();
-    void ShowOverlay(std::string_view name, float scale);
+    void ShowOverlay(std::string_view name, float scale = 1, engine::Vec2 place = {0, 0});
     void Fly();
     void Halt();
     bool IsMoving() const { return posMoveX != 0 || posMoveY != 0; }
