@@ -55,7 +55,10 @@ void BubbleManager::SetOtherBlock(char data, Cell cell) {
     if (!bubble.IsShown())
         Vacate(bubble);
     Fill(bubble, character->kind);
-    Count(character->kind);
+
+    // A random cell's kind is still to be drawn, and must not put a colour that the stage lacks in the queue.
+    if (character->role != Role::RandomColor && character->role != Role::RandomBother)
+        Count(character->kind);
 
     if (bubble.stoneLife = character->stoneLife; bubble.stoneLife > 0) {
         stoneBubbles.emplace_back(bubble);
