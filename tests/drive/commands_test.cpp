@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "scenes/kit/button.h"
@@ -18,7 +19,7 @@ TEST_F(Commands, ABadLineGetsAnErrorAndChangesNothing) {
     const int64_t steps = engine::Time::StepCount();
     for (const char* line : {"", "jump", "step", "step -1", "step 1.5", "step 2 3", "tap 1", "tap nan 0",
                              "key home", "clock 1e30", "type no input", "press Nothing", "look closer",
-                             "\xff\xfe", "screenshot /no/such/folder/a.png"})
+                             "field", "\xff\xfe", "screenshot /no/such/folder/a.png"})
         EXPECT_TRUE(Say(line).contains("error")) << line;
     EXPECT_EQ(engine::Time::StepCount(), steps);
 }
@@ -32,6 +33,21 @@ TEST_F(Commands, LookListsOnlyButtonsThatATapReaches) {
     const nlohmann::json look = Say("look");
     EXPECT_EQ(look["buttons"], nlohmann::json::parse(R"([{"path": "Test/Front/Open", "x": 30, "y": -70}])"));
     EXPECT_EQ(look["labels"].back()["text"], "はい");
+}
+
+TEST_F(Commands, FieldShowsTheChosenStageOnceATurnHasSettled) {
+    options.stagesFile = folder / "stages.json";
+    options.stage = 2;
+    std::ofstream(options.stagesFile) << R"({"stage": ["9", "1", "9", "*b---2"]})";
+    Start("Stage");
+    Say("tap 0 0");
+    Say("settle");
+
+    const nlohmann::json field = Say("field");
+    EXPECT_EQ(field["cells"][0], nlohmann::json({5, 1, -1, -1, -1, 1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(field["cells"][1][5], 1);
+    EXPECT_EQ(field["collectibles"], nlohmann::json::parse("[[1, 0]]"));
+    EXPECT_EQ(field["shot"], 1);
 }
 
 TEST_F(Commands, PauseStopsTheStepsAndQuitIsFinal) {

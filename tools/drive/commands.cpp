@@ -11,6 +11,7 @@
 
 #include "core/save/save_data.h"
 #include "engine/device/log.h"
+#include "play/field/bubble_manager.h"
 
 namespace drive {
 namespace {
@@ -82,6 +83,28 @@ Json LookAnswer(Driver& driver) {
     for (const auto& [path, at] : look.buttons)
         answer["buttons"].push_back({{"path", path}, {"x", std::lround(at.x)}, {"y", std::lround(at.y)}});
     return answer;
+}
+
+Json FieldAnswer(Driver& /*driver*/) {
+    const BubbleManager* field = engine::FindFirst<BubbleManager>();
+    if (!field || !field->createSuccess)
+        throw std::runtime_error("no bubble field is in play");
+
+    Json cells = Json::array();
+    Json collectibles = Json::array();
+    for (const Cell cell : field->grid.Cells()) {
+        const Bubble& bubble = field->At(cell);
+        cells[static_cast<size_t>(cell.y)].push_back(bubble.IsShown() ? static_cast<int>(bubble.bubbleColor)
+                                                                      : -1);
+        if (bubble.IsShown() && bubble.diamondFlag)
+            collectibles.push_back({cell.x, cell.y});
+    }
+    return {{"cells", cells},
+            {"collectibles", collectibles},
+            {"shot", field->nextBubble->bubbleColor},
+            {"stock", field->nextNextBubble->bubbleColor},
+            {"stopped", field->stopFlag},
+            {"lost", field->ballUnderMaxFlag}};
 }
 
 Json RecordAnswer(Driver& /*driver*/) {
@@ -171,6 +194,7 @@ const std::map<std::string_view, Json (*)(Driver&)> kQuestions{
          return Json{{"settled", driver.Settle()}};
      }},
     {"look", LookAnswer},
+    {"field", FieldAnswer},
     {"record", RecordAnswer},
     {"errors",
      [](Driver&) {

@@ -3,16 +3,38 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/world/world_manager.h"
+#include "engine/storage/file.h"
 #include "engine/widgets/text_input.h"
 #include "host/window.h"
+#include "play/field/bubble_manager.h"
 
 namespace drive {
+namespace {
+
+/// Chooses the stages before the game builds its first scene, and passes the game's own options on.
+const host::Options& WithStagesChosen(const Options& options) {
+    if (!options.stagesFile.empty()) {
+        std::optional<StageDataExtra> stages = StageDataExtra::Parse(engine::ReadFile(options.stagesFile));
+        if (!stages || stages->stage.empty())
+            throw std::runtime_error("--stages: " + options.stagesFile.string() + " holds no stages");
+        StageDataExtra::Replace(std::move(stages));
+    }
+    if (options.stage != 0) {
+        if (options.stage > StageData::stageTotal())
+            throw std::runtime_error("--stage: the last stage is " + std::to_string(StageData::stageTotal()));
+        StageData::stageNumber = options.stage;
+    }
+    return options.game;
+}
+
+}  // namespace
 
 using namespace std::chrono_literals;
 
 Driver::Driver(const Options& options)
     : screenshotWidth(options.screenshotWidth),
-      game(options.game,
+      game(WithStagesChosen(options),
            {.platform = {.openLink = [this](const std::string& url) { openedLinks.push_back(url); }},
             .seed = options.seed}) {}
 
@@ -45,6 +67,10 @@ bool Driver::Settle() {
 }
 
 bool Driver::IsBusy() {
+    // A field that is stopped in mid-turn waits for the player.
+    const BubbleManager* field = engine::FindFirst<BubbleManager>();
+    if (field && field->IsTurnUnderWay() && !field->stopFlag)
+        return true;
     return engine::Scenes::IsLoading() || game.Runtime().Web().Pending() > 0;
 }
 

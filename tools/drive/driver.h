@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +21,9 @@ namespace drive {
 struct Options {
     host::Options game;
     uint64_t seed = 1;
-    int screenshotWidth = 960;  ///< The height follows from the logical screen's shape.
+    std::filesystem::path stagesFile;  ///< In place of the game's own stages.
+    int stage = 0;                     ///< The Normal stage to open; 0 leaves the choice to the game.
+    int screenshotWidth = 960;         ///< The height follows from the logical screen's shape.
 };
 
 /// The real game with no window and no sound, on a simulated clock, played by calls.

@@ -9,6 +9,10 @@ namespace {
 void DeclareOptions(CLI::App& app, drive::Options& options) {
     host::AddOptions(app, options.game);
     app.add_option("--seed", options.seed, "Seed the random numbers")->type_name("N");
+    app.add_option("--stages", options.stagesFile, "Play these stages in place of the game's own")
+        ->type_name("FILE");
+    app.add_option("--stage", options.stage, "Open this Normal stage with --scene Stage")
+        ->check(CLI::PositiveNumber);
     app.add_option("--width", options.screenshotWidth, "Make screenshots this many pixels wide")
         ->check(CLI::Range(60, 2160));
 }
