@@ -1,0 +1,88 @@
+#include "core/main_manager.h"
+
+#include "core/save/save_data.h"
+#include "engine/device/application.h"
+#include "engine/device/time.h"
+#include "engine/scene/wiring.h"
+
+namespace {
+
+constexpr int kFrameRate = 60;
+
+}  // namespace
+
+void MainManager::Receivers(engine::ReceiverTable<MainManager>& on) {
+    on("Finish", &MainManager::Finish);
+    on("SetRankingToStage", &MainManager::SetRankingToStage);
+}
+
+void MainManager::Describe(engine::Wiring& wiring) const {
+    wiring.Needs(engine::Ref<engine::AudioSource>(object().Get<engine::AudioSource>()));
+}
+
+void MainManager::OnCreate() {
+    engine::Application::SetTargetFrameRate(kFrameRate);
+    if (instance) {
+        object().SetActive(false);
+        object().Destroy();
+        return;
+    }
+    instance = this;
+    object().KeepAcrossScenes();
+}
+
+void MainManager::Start() {
+    SaveData::Data& record = SaveData::instance->data;
+    bgm = object().Get<engine::AudioSource>();
+    if (bgm && !record.muteFlag)
+        bgm->Play();
+
+    CatchUpLives();
+    InitPlayTime();
+    SaveUserStatus();
+    if (record.loginTotal == 1)
+        SaveFirstLogin();
+    SaveData::AddTo(record.loginTotal, 1);
+}
+
+void MainManager::Update() {
+    playTimeTotal += engine::Time::kDelta;
+    RegenerateLives();
+}
+
+void MainManager::OnPause(bool paused) {
+    if (paused)
+        return Leave();
+
+    away = false;
+    InitPlayTime();
+    CatchUpLives();
+    InitNotification();
+}
+
+void MainManager::OnQuit() {
+    if (!away)
+        return;
+    // The last save is where the next launch counts from, so it has to hold the lives of a long pause.
+    CatchUpLives();
+    SaveData::instance->Save();
+    SetNotification();  // Again, because the bridge cancels every notification as it goes.
+}
+
+void MainManager::Leave() {
+    away = true;
+    SaveUserStatus();
+    SaveUserLogin();
+    SetNotification();
+}
+
+void MainManager::ApplicationQuit() {
+    Leave();
+    engine::Application::Quit();
+}
+
+engine::Routine MainManager::Wait() {
+    while (sendUserStatus || sendUserLogin)
+        co_await engine::NextStep();
+    engine::Application::Quit();
+}
