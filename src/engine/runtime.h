@@ -12,6 +12,7 @@
 #include "engine/device/time.h"
 #include "engine/net/web_client.h"
 #include "engine/physics/physics.h"
+#include "engine/purchasing/purchasing.h"
 #include "engine/render/debug_lines.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -55,6 +56,7 @@ public:
 private:
     Application application;
     AndroidBridge android;
+    Purchasing purchasing;
     Time time;
     Prefs prefs;
     WebClient web;

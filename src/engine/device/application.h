@@ -18,6 +18,7 @@ struct Platform {
     Vec2 screenSize = kDesignScreen;  ///< In logical units, with the origin at its centre and y up.
     std::function<void(const std::string& url)> openLink;
     bool android = true;  ///< The game is made for a phone, and the host passes for one.
+    bool apple = false;
     bool online = true;
     std::string deviceModel = "Desktop";
     std::string systemLanguage = "English";  ///< The language's English name.
@@ -33,6 +34,7 @@ public:
     static bool IsDevelopmentBuild();
 
     static bool IsAndroid() { return Current().platform.android; }
+    static bool IsApple() { return Current().platform.apple; }
     static const std::string& DeviceModel() { return Current().platform.deviceModel; }
     static const std::string& SystemLanguage() { return Current().platform.systemLanguage; }
     static const std::string& PackageIdentifier() { return Current().platform.packageIdentifier; }
