@@ -1,6 +1,6 @@
 #include "scenes/field.h"
 
-#include "engine/scene/wiring.h"
+#include "core/dialog/touch_message.h"
 #include "engine/tween/widget_tween.h"
 #include "engine/widgets/hit_area.h"
 #include "play/field/field_layers.h"
@@ -14,19 +14,6 @@ constexpr int kSceneryDepth = 1;
 constexpr int kLauncherDepth = 2;
 constexpr int kBubbleDepth = 4;
 constexpr int kEffectDepth = 8;
-
-/// Swaps the shot and the stock when its object is clicked.
-class SwapButton : public engine::Component {
-public:
-    explicit SwapButton(BubbleManager& field) : field(field) {}
-
-    static void Receivers(engine::ReceiverTable<SwapButton>& on) { on("OnClick", &SwapButton::OnClick); }
-
-private:
-    void OnClick() { field->SwapNextBubble(); }
-
-    engine::Ref<BubbleManager> field;
-};
 
 void SetRules(BubbleManager& field) {
     field.bubbleTotalX = 11;
@@ -89,10 +76,7 @@ void AddScenery(Node root, const BubbleManager& field) {
     auto& apprentice = root.AddSprite("Apprentice", "apprentice", {140, -334});
     apprentice.pivot = engine::Pivot::Bottom;
     apprentice.depth = kSceneryDepth;
-    auto& breath =
-        apprentice.object().Add<engine::ScaleTween>(engine::Vec3(1), engine::Vec3(0.99f, 1.03f, 1), 1.1f);
-    breath.ease = engine::Ease::InOutSine;
-    breath.style = engine::WidgetTween::Style::PingPong;
+    Node(apprentice.object()).Breathe(0.025f, 1.1f);
 }
 
 void AddLauncher(Node root, BubbleManager& field) {
@@ -107,7 +91,7 @@ void AddLauncher(Node root, BubbleManager& field) {
     // All of it lies below the shot's slot, where a release does not fire.
     const Node swap = launcher.AddGroup("Swap", field.nextNextBubblePos);
     swap.Add<engine::HitArea>(Vec2(104, 84)).centre = {-12, -8};
-    swap.Add<SwapButton>(field);
+    swap.Add<TouchMessage>().sendObjects = {{root, "SwapNextBubble"}};
     swap.AddSprite("Icon", "icon_swap", {-40, 18}).depth = kLauncherDepth;
 }
 
@@ -159,7 +143,8 @@ void AddFiveLeftNotice(Node root, BubbleManager& field) {
     const Node notice = root.AddPanel("Bubble5Left", 1).Hidden();
     notice.transform().MoveTo({0, -110});
     notice.AddSprite("Ribbon", "window_title", {0, -4}, {380, 0});
-    notice.AddLabel("Text", "5 bubbles left!", {0, 0}, Cream(28, palette::kVioletDark).Within(280));
+    notice.AddLabel("Text", Phrase{"のこり5発！", "5 bubbles left!"}, {0, 0},
+                    Cream(28, palette::kVioletDark).Within(280));
     notice.Add<engine::ScaleTween>(engine::Vec3(0.3f), engine::Vec3(1), 0.35f).ease = engine::Ease::OutBack;
     auto& fade = notice.Add<engine::AlphaTween>(1.0f, 0.0f, 0.4f);
     fade.delay = 1.2f;

@@ -1,8 +1,10 @@
 #include "core/main_manager.h"
 #include "core/save/save_data.h"
+#include "core/scene/scene_manager2.h"
 #include "framework/basic/game_settings.h"
 #include "framework/net/game_server.h"
 #include "scenes/android_bridge.h"
+#include "scenes/kit/node.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
@@ -21,12 +23,24 @@ void AddMainManager() {
     object.Add<MainManager>();
 }
 
+void AddSceneLoader() {
+    constexpr int kAboveEveryWindow = 900;
+    const Node screen = Node::Screen("SceneLoader");
+    screen.object().KeepAcrossScenes();  // Already now: a run may start in a scene other than the boot scene.
+    auto& loader = screen.Add<SceneManager2>();
+    loader.fadeTime = 0.25f;
+    loader.fadeSprite =
+        screen.AddPanel("Cover", kAboveEveryWindow).AddDimmer("Fade").object().Get<engine::Sprite>();
+    loader.fadeSprite->SetAlpha(1);
+}
+
 }  // namespace
 
 void BuildResidents() {
     AddAndroidBridge();  // First: the record asks it for the device's country.
     engine::Object::Create("JsonManager").Add<JsonManager>();
     AddSaveData();
+    AddSceneLoader();
     AddMainManager();
 }
 

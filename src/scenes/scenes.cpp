@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "core/scene/start_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
@@ -17,6 +18,7 @@ void Register(const char* name, void (*build)()) {
 }  // namespace
 
 void RegisterAll() {
+    Register("Boot", [] { engine::Object::Create("StartManager").Add<StartManager>(); });
     Register("Title", BuildTitle);
     Register("Stage", BuildStage);
 }

@@ -3,7 +3,7 @@
 /// The game's scenes: objects, values and wiring, never rules.
 namespace scenes {
 
-inline constexpr const char* kFirstScene = "Title";
+inline constexpr const char* kFirstScene = "Boot";
 
 /// Makes every scene known to the engine by its name.
 void RegisterAll();

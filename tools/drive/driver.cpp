@@ -1,8 +1,12 @@
 #include "drive/driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "core/dialog/message_window.h"
+#include "core/dialog/window.h"
+#include "core/scene/scene_manager2.h"
 #include "core/world/world_manager.h"
 #include "engine/storage/file.h"
 #include "engine/widgets/text_input.h"
@@ -71,7 +75,12 @@ bool Driver::IsBusy() {
     const BubbleManager* field = engine::FindFirst<BubbleManager>();
     if (field && field->IsTurnUnderWay() && !field->stopFlag)
         return true;
-    return engine::Scenes::IsLoading() || game.Runtime().Web().Pending() > 0;
+    if (std::ranges::any_of(engine::FindAll<MessageWindow>(), &MessageWindow::IsMoving) ||
+        std::ranges::any_of(engine::FindAll<Window>(),
+                            [](Window* popUp) { return engine::Tween::IsRunning(popUp->object()); }))
+        return true;
+    const bool fading = SceneManager2::instance && SceneManager2::instance->IsFading();
+    return fading || engine::Scenes::IsLoading() || game.Runtime().Web().Pending() > 0;
 }
 
 void Driver::Tap(engine::Vec2 at) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/save/save_data.h"
+#include "core/sound.h"
 #include "engine/device/random.h"
 #include "engine/device/time.h"
 #include "engine/scene/wiring.h"
@@ -181,7 +182,7 @@ void Bubble::Fly() {
     if (std::abs(position.x) > field.WallLine()) {
         position.x = 2 * std::copysign(field.WallLine(), position.x) - position.x;
         posMoveX = -posMoveX;
-        field.Sound(field.bounceSound);
+        PlayUnlessMuted(*field.bounceSound);
     }
     transform().MoveTo(position);
 

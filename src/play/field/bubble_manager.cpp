@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/save/save_data.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/widget_tween.h"
 
@@ -42,9 +41,4 @@ void BubbleManager::SetBubble5Left() {
         tween->Rewind();
         tween->PlayForward();
     }
-}
-
-void BubbleManager::Sound(const engine::Ref<engine::AudioSource>& source) const {
-    if (!SaveData::instance->data.muteFlag)
-        source->Play();
 }

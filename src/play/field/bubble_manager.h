@@ -153,7 +153,6 @@ private:
 
     void Start() override { CreateBubbles(); }
     void Update() override;
-    void Sound(const engine::Ref<engine::AudioSource>& source) const;
 
     // The build.
     void CreateBubbles();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/sound.h"
 #include "engine/device/input.h"
 #include "engine/device/time.h"
 #include "engine/physics/physics.h"
@@ -50,7 +51,7 @@ void BubbleManager::Fire() {
     SupplementNextBubble();
     archery->StartAnimation();
     archery->StartstockAnimation();
-    Sound(shootSound);
+    PlayUnlessMuted(*shootSound);
     SendAll(shootSuccessCallMethodList);
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/sound.h"
 #include "play/field/bubble_manager.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr int kRoofRow = -1;
 }  // namespace
 
 void BubbleManager::ReachRoof() {
-    Sound(landSound);
+    PlayUnlessMuted(*landSound);
     if (starBubbleFlag)
         return Break(nullptr);
 
@@ -20,7 +21,7 @@ void BubbleManager::ReachRoof() {
 }
 
 void BubbleManager::ReachBubble(Bubble& touched) {
-    Sound(landSound);
+    PlayUnlessMuted(*landSound);
     if (starBubbleFlag)
         return Break(&touched);
     if (touched.bubbleColor != Kind::Shell)

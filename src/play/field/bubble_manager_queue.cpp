@@ -1,3 +1,4 @@
+#include "core/sound.h"
 #include "engine/device/random.h"
 #include "play/field/bubble_manager.h"
 
@@ -82,7 +83,7 @@ void BubbleManager::SwapNextBubble() {
     SlideIn(*nextNextBubble, nextBubblePos);
     SendAll(initTutorialCallMethodList);
     archery->StartstockAnimation();
-    Sound(swapSound);
+    PlayUnlessMuted(*swapSound);
 }
 
 void BubbleManager::SetStarBubble() {

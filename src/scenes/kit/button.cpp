@@ -62,4 +62,30 @@ engine::Label& Button::AddText(std::string_view text, float fontSize) const {
                          Cream(fontSize, LookOf(tone).outline).Within(size.x - 2 * kCaptionMargin));
 }
 
+engine::Label& Button::AddText(const Phrase& text, float fontSize) const {
+    engine::Label& label = AddText(text.Text(), fontSize);
+    label.object().Add<PhraseLabel>(text);
+    return label;
+}
+
+Button Button::Sends(engine::Ref<engine::Object> target, std::string method, std::string param) const {
+    Message().sendObjects.push_back({target, std::move(method), std::move(param)});
+    return *this;
+}
+
+Button Button::Loads(std::string scene) const {
+    Message().nextSceneName = std::move(scene);
+    return *this;
+}
+
+TouchMessage& Button::Message() const {
+    TouchMessage* message = object().Get<TouchMessage>();
+    return message ? *message : Add<TouchMessage>();
+}
+
+Button Button::Breathes() const {
+    Breathe();
+    return *this;
+}
+
 }  // namespace scenes

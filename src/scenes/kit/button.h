@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/dialog/message_window.h"
+#include "core/dialog/touch_message.h"
 #include "scenes/kit/node.h"
 
 namespace scenes {
@@ -31,6 +33,23 @@ public:
 
     /// A caption of text, fitted to the button.
     engine::Label& AddText(std::string_view text, float fontSize = 26) const;
+    engine::Label& AddText(const Phrase& text, float fontSize = 26) const;
+
+    // What a click does, in the order of these calls; a change of scene comes last.
+
+    Button Sends(engine::Ref<engine::Object> target, std::string method, std::string param = {}) const;
+    Button Sends(const engine::Component& target, std::string method, std::string param = {}) const {
+        return Sends(engine::Ref(target.object()), std::move(method), std::move(param));
+    }
+    Button Opens(const MessageWindow& window) const { return Sends(window, "Open"); }
+    Button Closes(const MessageWindow& window) const { return Sends(window, "Close"); }
+    Button Loads(std::string scene) const;
+
+    /// The component that those fill, added on first use.
+    TouchMessage& Message() const;
+
+    /// For a screen's main action.
+    Button Breathes() const;
 
 private:
     Node face;

@@ -1,5 +1,6 @@
 #include "scenes/kit/button_feel.h"
 
+#include "core/sound.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/tween.h"
 
@@ -28,7 +29,7 @@ void ButtonFeel::OnPress(bool pressed) {
 }
 
 void ButtonFeel::OnClick() {
-    click->Play();
+    PlayUnlessMuted(*click);
 }
 
 void ButtonFeel::OnDisable() {

@@ -1,6 +1,7 @@
 #include "scenes/kit/node.h"
 
 #include "engine/device/application.h"
+#include "engine/tween/widget_tween.h"
 #include "engine/widgets/hit_area.h"
 #include "engine/widgets/panel.h"
 
@@ -23,6 +24,13 @@ Node Node::Screen(std::string name) {
 Node Node::Hidden() const {
     target->SetActive(false);
     return *this;
+}
+
+void Node::Breathe(float swell, float seconds) const {
+    const engine::Vec3 scale = transform().Scale();
+    auto& breath = Add<engine::ScaleTween>(scale, scale * (1 + swell), seconds);
+    breath.ease = engine::Ease::InOutSine;
+    breath.style = engine::WidgetTween::Style::PingPong;
 }
 
 Node Node::AddGroup(std::string name, Vec2 at) const {
@@ -53,6 +61,12 @@ engine::Label& Node::AddLabel(std::string name, std::string_view text, Vec2 at,
     label.pivot = style.pivot;
     label.size = style.box;
     label.wraps = style.wraps;
+    return label;
+}
+
+engine::Label& Node::AddLabel(std::string name, const Phrase& text, Vec2 at, const TextStyle& style) const {
+    engine::Label& label = AddLabel(std::move(name), text.Text(), at, style);
+    label.object().Add<PhraseLabel>(text);
     return label;
 }
 

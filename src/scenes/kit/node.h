@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/language.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/label.h"
@@ -37,6 +38,9 @@ public:
     /// Makes it start inactive.
     Node Hidden() const;
 
+    /// Makes it swell and shrink gently for as long as it is shown.
+    void Breathe(float swell = 0.04f, float seconds = 0.9f) const;
+
     // Each of these makes a child. Where depths are equal, a later child is drawn over an earlier one.
 
     Node AddGroup(std::string name, Vec2 at = {0, 0}) const;
@@ -46,6 +50,9 @@ public:
     engine::Sprite& AddSprite(std::string name, std::string_view sprite, Vec2 at = {0, 0},
                               Vec2 size = {0, 0}) const;
     engine::Label& AddLabel(std::string name, std::string_view text, Vec2 at, const TextStyle& style) const;
+    /// One that follows the text language by itself.
+    engine::Label& AddLabel(std::string name, const Phrase& text, Vec2 at, const TextStyle& style) const;
+
     engine::AudioSource& AddSound(std::string name, std::string clip) const;
 
     /// A looping effect plays from the start; a burst waits to be played.

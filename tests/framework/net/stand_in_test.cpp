@@ -4,6 +4,7 @@
 #include "framework/net/purchase/json_controller.h"
 #include "server/server.h"
 #include "support/request_test.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ struct AdTable {
 using StandInRoundTripTest = support::RequestTest;
 
 TEST_F(StandInRoundTripTest, EachFrameworkBringsBackARecord) {
-    const server::Server standIn({.database = ":memory:"});
+    const support::TempDir folder;
+    const server::Server standIn({.database = folder / "server.db"});
     GameSettings::Current().gameServer = GameSettings::Current().purchaseServer = standIn.Url();
     engine::Object::Create("Game").Add<JsonManager>();
     engine::Object::Create("Ads").Add<Harrow::JsonManager>();
