@@ -1,5 +1,7 @@
 #include "core/main_manager.h"
 
+#include "core/dialog/message_window.h"
+#include "core/dialog/touch_message.h"
 #include "core/save/save_data.h"
 #include "engine/device/application.h"
 #include "engine/device/time.h"
@@ -12,12 +14,15 @@ constexpr int kFrameRate = 60;
 }  // namespace
 
 void MainManager::Receivers(engine::ReceiverTable<MainManager>& on) {
+    on("InformationDialogPositive", &MainManager::InformationDialogPositive);
+    on("InformationDialogNegative", &MainManager::InformationDialogNegative);
+    on("CheckLatestVersion", &MainManager::ReceiveVersionCheck);
     on("Finish", &MainManager::Finish);
     on("SetRankingToStage", &MainManager::SetRankingToStage);
 }
 
 void MainManager::Describe(engine::Wiring& wiring) const {
-    wiring.Needs(engine::Ref<engine::AudioSource>(object().Get<engine::AudioSource>()));
+    wiring.Needs(informationDialog, informationDialogTitle, positiveMessage, positiveMessageVerCheck, informationDialogPositiveObject, informationDialogNegativeObject, informationDialogPositiveLabel, informationDialogNegativeLabel);
 }
 
 void MainManager::OnCreate() {
@@ -43,6 +48,11 @@ void MainManager::Start() {
     if (record.loginTotal == 1)
         SaveFirstLogin();
     SaveData::AddTo(record.loginTotal, 1);
+
+    positivePos = informationDialogPositiveObject->transform().Position();
+    negativePos = informationDialogNegativeObject->transform().Position();
+    OpenInformationDialog(TitleVerCheck);
+    InitPurchase();
 }
 
 void MainManager::Update() {

@@ -61,6 +61,7 @@ void MainManager::SaveUserStatusFinish() {
     save.data.user_id = reply->user_id;
     Global::deviceId = save.data.deviceId = reply->deviceId;
     save.Save();
+    InitPurchase();
 }
 
 void MainManager::SaveFirstLogin() {

@@ -5,6 +5,7 @@
 #include "framework/net/game_server.h"
 #include "scenes/android_bridge.h"
 #include "scenes/kit/node.h"
+#include "scenes/information_dialog.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
@@ -20,7 +21,7 @@ void AddSaveData() {
 void AddMainManager() {
     engine::Object& object = engine::Object::Create("MainManager");
     object.Add<engine::AudioSource>("music").playback.loop = true;
-    object.Add<MainManager>();
+    AddInformationDialog(object.Add<MainManager>());
 }
 
 void AddSceneLoader() {
