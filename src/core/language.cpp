@@ -1,10 +1,10 @@
 #include "core/language.h"
 
+#include "core/main_manager.h"
 #include "engine/scene/object.h"
-#include "engine/storage/prefs.h"
 
 bool IsTextJapanese() {
-    return engine::Prefs::GetInt("Setting_Language_Key") == 0;
+    return MainManager::GetLanguageIsJapanese(false);
 }
 
 void PhraseLabel::AfterUpdate() {
