@@ -1,26 +1,49 @@
+#include <fmt/format.h>
+
 #include <array>
 
-#include "engine/scene/wiring.h"
+#include "core/settings/setting.h"
+#include "engine/device/application.h"
 #include "engine/tween/widget_tween.h"
-#include "scenes/kit/list.h"
-#include "scenes/kit/window_frame.h"
+#include "engine/widgets/hit_area.h"
+#include "scenes/kit/dialog.h"
 #include "scenes/scenes.h"
+#include "scenes/settings_window.h"
+#include "screens/title/title_back_button.h"
+#include "screens/title/title_manager.h"
 
 namespace scenes {
 namespace {
 
-/// Shows or hides an object when its own is clicked.
-class Switch : public engine::Component {
-public:
-    explicit Switch(engine::Ref<engine::Object> target) : target(target) {}
+/// Floats it to and fro between where it is and `reach` further on.
+void Drift(Node node, Vec2 reach, float seconds) {
+    const engine::Vec3 from = node.transform().Position();
+    auto& drift = node.Add<engine::PositionTween>(from, from + engine::Vec3(reach, 0), seconds);
+    drift.ease = engine::Ease::InOutSine;
+    drift.style = engine::WidgetTween::Style::PingPong;
+}
 
-    static void Receivers(engine::ReceiverTable<Switch>& on) { on("OnClick", &Switch::Flip); }
+void AddBubbles(Node ui) {
+    struct Floater {
+        const char* sprite;
+        Vec2 at;
+        float size;
+        float seconds;
+    };
+    constexpr std::array<Floater, 5> kFloaters{{{"title_bubble_1", {-186, 122}, 46, 2.6f},
+                                                {"title_bubble_2", {-128, 158}, 30, 1.9f},
+                                                {"title_bubble_3", {104, -112}, 30, 2.3f},
+                                                {"title_bubble_4", {168, -138}, 48, 2.9f},
+                                                {"title_bubble_5", {204, -84}, 26, 1.7f}}};
 
-private:
-    void Flip() { target->SetActive(!target->IsActive()); }
-
-    engine::Ref<engine::Object> target;
-};
+    const Node bubbles = ui.AddGroup("Bubbles");
+    for (const auto& [sprite, at, size, seconds] : kFloaters) {
+        // Rise and sway keep different time, so that the path wanders.
+        const Node riser = bubbles.AddGroup(sprite, at);
+        Drift(riser, {0, 16}, seconds);
+        Drift(riser.AddSprite("Glass", sprite, {0, 0}, {size, size}).object(), {9, 0}, seconds * 1.6f);
+    }
+}
 
 void AddPicture(Node ui) {
     ui.AddSprite("Background", "bg_title");
@@ -35,11 +58,10 @@ void AddPicture(Node ui) {
                      .startSize = 16,
                      .endSize = 8});
 
-    const Node logo = ui.AddSprite("Logo", "title_logo").object();
-    auto& drift = logo.Add<engine::PositionTween>(engine::Vec3(0, 278, 0), engine::Vec3(0, 286, 0), 2.2f);
-    drift.ease = engine::Ease::InOutSine;
-    drift.style = engine::WidgetTween::Style::PingPong;
-    drift.Rewind();
+    AddBubbles(ui);
+
+    const Node logo = ui.AddSprite("Logo", "title_logo", {0, 278}).object();
+    Drift(logo, {0, 8}, 2.2f);
     logo.AddParticles("Glints", {0, 0}, {"spark", palette::kCream},
                       {.count = 4,
                        .lifetime = 1.6f,
@@ -51,31 +73,38 @@ void AddPicture(Node ui) {
                        .spin = 60});
 }
 
-Node AddBubbleWindow(Node ui) {
-    struct Entry {
-        const char* sprite;
-        const char* jp;
-        const char* en;
-    };
-    constexpr std::array<Entry, 5> kBubbles{{{"title_bubble_1", "あかいハート", "Red heart"},
-                                             {"title_bubble_2", "あおいしずく", "Blue drop"},
-                                             {"title_bubble_3", "みどりの葉", "Green leaf"},
-                                             {"title_bubble_4", "きいろい星 ★", "Yellow star"},
-                                             {"title_bubble_5", "むらさきの月", "Purple moon"}}};
+Dialog AddQuitDialog(Node ui, const TitleManager& title) {
+    const Dialog dialog(ui, "QuitDialog", {420, 270});
+    dialog.AddTitle({.jp = "ゲーム終了", .en = "Leaving?"});
+    dialog.AddMessage({.jp = "ゲームを終了しますか？", .en = "Quit the game?"});
+    dialog.AddAnswer("Yes", Tone::Green, "logo_28", Dialog::Slot::Left).Sends(title, "Positive");
+    dialog.AddAnswer("No", Tone::Red, "logo_29", Dialog::Slot::Right).Closes(dialog);
+    return dialog;
+}
 
-    const Node layer = ui.AddPanel("Bubbles", 1).Hidden();
-    layer.AddDimmer("Dimmer");
-    const WindowFrame window(layer, "Window", {430, 480});
-    window.AddTitle("バブル / Bubbles");
-    window.AddCloseButton().Add<Switch>(layer);
-    const List list(window, "List", {0, -12}, {window.InnerWidth(), 370});
-    for (int index = 0; const Entry& entry : kBubbles) {
-        const Node row = list.AddRow(entry.en, 90, index++);
-        row.AddSprite("Bubble", entry.sprite, {-128, 3});
-        row.AddLabel("Japanese", entry.jp, {-84, 17}, Ink(24).Left());
-        row.AddLabel("English", entry.en, {-84, -13}, SoftInk(18).Left());
-    }
-    return layer;
+/// One of the four round buttons along the bottom, with its caption below it.
+Button AddMenuButton(Node menu, std::string name, int place, Tone tone, std::string_view icon,
+                     std::string_view caption) {
+    constexpr float kPitch = 108;
+    const Button button =
+        Button::Round(menu, std::move(name), tone, icon, {(static_cast<float>(place) - 1.5f) * kPitch, -336});
+    button.transform().SetScale(engine::Vec3(1.15f));
+    button.object().Get<engine::HitArea>()->size = {88, 90};  // The caption takes a tap too.
+    button.Face().AddSprite("Caption", caption, {0, -39}).transform().SetScale(engine::Vec3(0.68f));
+    return button;
+}
+
+void AddMenu(Node menu, const TitleManager& title, const Dialog& quitDialog) {
+    const Button play(menu, "Play", Tone::Green, {0, -236}, {300, 96});
+    play.AddCaption("logo_2");
+    play.Breathes().Loads("Stage");
+
+    AddMenuButton(menu, "Ranking", 0, Tone::Blue, "icon_crown", "ranking")
+        .Sends(title, "SetRankingToTitle")
+        .Loads("Ranking");
+    AddMenuButton(menu, "Record", 1, Tone::Blue, "icon_trophy", "record").Loads("Record");
+    AddMenuButton(menu, "Settings", 2, Tone::Blue, "icon_gear", "setting").Sends(title, "OpenSetting");
+    AddMenuButton(menu, "Quit", 3, Tone::Red, "icon_power", "logo_4").Opens(quitDialog);
 }
 
 }  // namespace
@@ -83,11 +112,17 @@ Node AddBubbleWindow(Node ui) {
 void BuildTitle() {
     const Node ui = Node::Screen();
     AddPicture(ui);
-    ui.AddLabel("Motto", "魔導書をバブルから助け出そう！\nFree the mage manuals!", {0, -350}, Cream(22));
+    ui.AddLabel("Version", fmt::format("v{}", engine::Application::Version()), {230, -413},
+                Cream(13).Colored(palette::kMist).Right());
 
-    const Button button(ui, "ShowBubbles", Tone::Green, {0, -260}, {300, 84});
-    button.AddText("バブル / Bubbles", 30);
-    button.Add<Switch>(AddBubbleWindow(ui));
+    auto& title = ui.Add<TitleManager>();
+    title.setting = AddSettingsWindow(ui);
+    const Dialog quitDialog = AddQuitDialog(ui, title);
+    AddMenu(ui.AddGroup("Menu"), title, quitDialog);
+
+    auto& backKey = ui.Add<TitleBackButton>();
+    backKey.settingsWindow = title.setting->window;
+    backKey.quitDialog = quitDialog.Window();
 }
 
 }  // namespace scenes
