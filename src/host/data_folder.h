@@ -19,6 +19,7 @@ public:
     std::filesystem::path SaveFile() const { return path / "save.db"; }
     std::filesystem::path PrefsFile() const { return path / "prefs.json"; }
     std::filesystem::path ServerFile() const { return path / "server.db"; }
+    std::filesystem::path StoreFile() const { return path / "store.txt"; }
 
 private:
     std::filesystem::path path;

@@ -13,10 +13,12 @@ namespace host {
 Game::Game(const Options& options, engine::RuntimeOptions runtimeOptions)
     : settings(Settings::Load(options.configFile)),
       folder(options.dataDir),
+      store(folder.StoreFile()),
       runtime(Complete(std::move(runtimeOptions))) {
     ChooseServers();
     PrepareSaveFile(folder.SaveFile());
     plugin.Install(settings.country);
+    engine::Purchasing::SetStore(store);
     GameSettings::Current().saveFile = folder.SaveFile();
     scenes::RegisterAll();
     const std::string scene = options.scene.empty() ? scenes::kFirstScene : options.scene;

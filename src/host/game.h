@@ -7,6 +7,7 @@
 #include "host/options.h"
 #include "host/plugin/plugin.h"
 #include "host/settings.h"
+#include "host/store/stand_in_store.h"
 #include "server/server.h"
 
 namespace host {
@@ -34,6 +35,7 @@ private:
     Settings settings;
     DataFolder folder;
     Plugin plugin;
+    StandInStore store;
     std::optional<server::Server> standIn;  // Outlives the runtime, whose last requests it answers.
     engine::Runtime runtime;
 };

@@ -5,7 +5,8 @@
 namespace Secrets {
 namespace {
 
-constexpr std::string_view kKeys[] = {"device_id", "deviceId", "generateId", "receipt", "payload"};
+constexpr std::string_view kKeys[] = {"device_id", "deviceId", "generateId",
+                                      "receipt",   "payload",  "transactionId"};
 constexpr std::string_view kMask = "***";
 
 bool IsSecret(std::string_view key) {

@@ -1,0 +1,83 @@
+#include "host/store/stand_in_store.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "core/language.h"
+#include "engine/device/log.h"
+#include "host/plugin/system_box.h"
+
+namespace host {
+namespace {
+
+using engine::PurchaseFailureReason;
+
+struct Article {
+    std::string_view productId;
+    Phrase title;
+};
+
+constexpr Article kCatalogue[] = {
+    {"diamond1", {"ダイヤ 1個", "1 diamond"}},
+    {"diamond2", {"ダイヤ 6個", "6 diamonds"}},
+    {"diamond3", {"ダイヤ 12個", "12 diamonds"}},
+    {"diamond4", {"ダイヤ 30個", "30 diamonds"}},
+    {"diamond5", {"ダイヤ 60個", "60 diamonds"}},
+    {"diamond6", {"ダイヤ 90個", "90 diamonds"}},
+    {"lifepoint", {"体力全回復", "Full lives"}},
+    {"continueticket", {"コンティニューチケット", "Continue ticket"}},
+};
+
+constexpr Phrase kNoCharge{"これはテスト用のストアです。\n料金は一切かかりません。",
+                           "This is a test store.\nNo money is charged."};
+constexpr Phrase kBuy{"購入する", "Buy"};
+constexpr Phrase kCancel{"キャンセル", "Cancel"};
+
+const Article* FindArticle(std::string_view productId) {
+    const Article* found = std::ranges::find(kCatalogue, productId, &Article::productId);
+    return found == std::end(kCatalogue) ? nullptr : found;
+}
+
+}  // namespace
+
+engine::Store::Listing StandInStore::Find(const std::string& productId) const {
+    return FindArticle(productId) ? Listing::OnSale : Listing::Unknown;
+}
+
+void StandInStore::Buy(const std::string& productId, std::function<void(Outcome)> done) {
+    const Article* article = FindArticle(productId);
+    if (!article)
+        return done(PurchaseFailureReason::ProductUnavailable);
+
+    const std::vector<Transaction>& open = ledger.Transactions();
+    if (const auto paid = std::ranges::find(open, productId, &Transaction::productId); paid != open.end())
+        return done(*paid);
+
+    const auto buy = [this, productId, done] { done(Sell(productId)); };
+    const auto cancel = [done] { done(PurchaseFailureReason::UserCancelled); };
+    SystemBox::Open("SystemStore",
+                    {.title = article->title.Text(),
+                     .message = kNoCharge.Text(),
+                     .choices = {{"Buy", kBuy.Text(), buy, true}, {"Cancel", kCancel.Text(), cancel}},
+                     .onCancel = cancel});
+}
+
+void StandInStore::Confirm(const std::string& transactionId) {
+    try {
+        ledger.Close(transactionId);
+    } catch (const std::system_error& error) {
+        engine::Log::Write(engine::Log::Level::Error, error.what());
+    }
+}
+
+// A sale that cannot be written down does not take place.
+engine::Store::Outcome StandInStore::Sell(const std::string& productId) {
+    try {
+        return ledger.Open(productId);
+    } catch (const std::system_error& error) {
+        engine::Log::Write(engine::Log::Level::Error, error.what());
+        return PurchaseFailureReason::Unknown;
+    }
+}
+
+}  // namespace host
