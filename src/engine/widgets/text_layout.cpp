@@ -123,6 +123,22 @@ Vec2 Extent(const std::vector<Line>& lines) {
     return {std::ranges::max(lines, {}, &Line::width).width, static_cast<float>(lines.size()) * kLineHeight};
 }
 
+/// Shrinks a wrapped text a little when that spares it a last line of only a few characters.
+void AvoidStub(const Letters& letters, float width, std::vector<Line>& lines, float& fontSize) {
+    constexpr float kStubWidth = 3.5f;  // In font sizes.
+    constexpr float kLeastShare = 0.8f;
+    if (lines.back().width > kStubWidth)
+        return;
+    for (float smaller = fontSize - 1; smaller >= std::max(kSmallestFontSize, fontSize * kLeastShare);
+         --smaller) {
+        if (std::vector<Line> fewer = BreakLines(letters, width / smaller); fewer.size() < lines.size()) {
+            lines = std::move(fewer);
+            fontSize = smaller;
+            return;
+        }
+    }
+}
+
 /// Lowers `fontSize` until the lines fit the box.
 std::vector<Line> Fit(Letters& letters, const TextFormat& format, float& fontSize) {
     constexpr float kNoLimit = std::numeric_limits<float>::infinity();
@@ -131,8 +147,11 @@ std::vector<Line> Fit(Letters& letters, const TextFormat& format, float& fontSiz
     for (;; --fontSize) {
         lines = BreakLines(letters, format.wraps ? box.x / fontSize : kNoLimit);
         const Vec2 extent = Extent(lines) * fontSize;
-        if (extent.x <= box.x && extent.y <= box.y)
+        if (extent.x <= box.x && extent.y <= box.y) {
+            if (format.wraps)
+                AvoidStub(letters, box.x, lines, fontSize);
             return lines;
+        }
         if (fontSize <= kSmallestFontSize)
             break;
     }
