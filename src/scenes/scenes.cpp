@@ -21,6 +21,7 @@ void RegisterAll() {
     Register("Boot", [] { engine::Object::Create("StartManager").Add<StartManager>(); });
     Register("Title", BuildTitle);
     Register("Stage", BuildStage);
+    Register("Endless", BuildEndless);
 }
 
 }  // namespace scenes

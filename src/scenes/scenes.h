@@ -13,5 +13,6 @@ void BuildResidents();
 
 void BuildTitle();
 void BuildStage();
+void BuildEndless();
 
 }  // namespace scenes

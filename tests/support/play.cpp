@@ -5,6 +5,7 @@
 #include "core/global.h"
 #include "core/save/save_data.h"
 #include "core/world/world_manager.h"
+#include "play/stage/stage_mode_manager.h"
 
 namespace support {
 namespace {
@@ -14,6 +15,9 @@ void ForgetTheLastLaunch() {
     SaveData::initFlag = true;
     ORMAccess::objCreated = DBManagerBasic::objCreated = false;
     Global::deviceId.clear();
+    StageModeManager::firstClearFlag = false;
+    Score::currentValueTotal = 0;
+    BubbleManager::itemUseFlag = {};
 
     using Mode = WorldManager::Mode;
     for (const Mode mode : {Mode::Event1, Mode::Wednesday, Mode::Difficult, Mode::Normal}) {

@@ -7,7 +7,7 @@
 #include "core/save/save_data.h"
 #include "core/world/world_manager.h"
 #include "engine/runtime.h"
-#include "scenes/field.h"
+#include "scenes/stage/field.h"
 
 namespace bench {
 namespace {

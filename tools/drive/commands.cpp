@@ -11,7 +11,7 @@
 
 #include "core/save/save_data.h"
 #include "engine/device/log.h"
-#include "play/field/bubble_manager.h"
+#include "play/stage/stage_mode_manager.h"
 
 namespace drive {
 namespace {
@@ -99,10 +99,14 @@ Json FieldAnswer(Driver& /*driver*/) {
         if (bubble.IsShown() && bubble.diamondFlag)
             collectibles.push_back({cell.x, cell.y});
     }
+    const StageModeManager* stage = engine::FindFirst<StageModeManager>();
+    const Score* score = engine::FindFirst<Score>();
     return {{"cells", cells},
             {"collectibles", collectibles},
             {"shot", field->nextBubble->bubbleColor},
             {"stock", field->nextNextBubble->bubbleColor},
+            {"shotsLeft", stage ? Json(stage->restTouch()) : Json()},
+            {"score", score ? score->currentValue : 0},
             {"stopped", field->stopFlag},
             {"lost", field->ballUnderMaxFlag}};
 }

@@ -20,6 +20,8 @@ void BubbleManager::Describe(engine::Wiring& wiring) const {
 }
 
 void BubbleManager::Update() {
+    if (stopFlag || stopGearFlag)
+        invisibleRay();
     if (!createSuccess || stopFlag)
         return;
     if (std::exchange(continueFlag, false))

@@ -27,6 +27,7 @@ public:
     static Button Round(Node parent, std::string name, Tone tone, std::string_view icon, Vec2 at);
 
     Node Face() const { return face; }
+    Vec2 Size() const { return size; }
 
     /// A caption that is drawn as art.
     engine::Sprite& AddCaption(std::string_view sprite) const;

@@ -1,5 +1,6 @@
 #include "scenes/kit/dialog.h"
 
+#include "engine/device/input_captor.h"
 #include "engine/tween/widget_tween.h"
 #include "engine/widgets/panel.h"
 #include "scenes/kit/entrance.h"
@@ -21,6 +22,7 @@ Node AddHolder(Node parent, std::string name, int order) {
 
     const Node blocker = holder.AddBlocker("Blocker").Hidden();
     blocker.Add<engine::Panel>(kBlockerOrder);
+    blocker.Add<engine::InputCaptor>();  // The bubble field reads touches that no hit area can stop.
 
     auto& window = holder.Add<MessageWindow>();
     window.fillter = dimmer;

@@ -2,6 +2,7 @@
 
 #include "core/sound.h"
 #include "engine/tween/widget_tween.h"
+#include "engine/widgets/particles.h"
 
 namespace scenes {
 
@@ -10,6 +11,8 @@ void Entrance::OnEnable() {
         tween->Rewind();
         tween->PlayForward();
     }
+    if (auto* particles = object().Get<engine::Particles>())
+        particles->Play();
     if (sound)
         PlayUnlessMuted(*sound);
 }

@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-/// Each time its object is shown, plays the widget tweens on that object from their start, and a sound.
+/// Each time its object is shown, plays the widget tweens and the particles on that object, and a sound.
 class Entrance : public engine::Component {
 public:
     engine::Ref<engine::AudioSource> sound;

@@ -2,7 +2,7 @@
 
 #include "core/save/save_data.h"
 #include "core/world/world_manager.h"
-#include "scenes/field.h"
+#include "scenes/stage/field.h"
 
 namespace {
 

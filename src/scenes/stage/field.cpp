@@ -1,4 +1,4 @@
-#include "scenes/field.h"
+#include "scenes/stage/field.h"
 
 #include "core/dialog/touch_message.h"
 #include "engine/tween/widget_tween.h"
@@ -13,7 +13,7 @@ using engine::ParticleMaterial;
 constexpr int kSceneryDepth = 1;
 constexpr int kLauncherDepth = 2;
 constexpr int kBubbleDepth = 4;
-constexpr int kEffectDepth = 8;
+constexpr int kEffectDepth = 22;  // Also over the tutorial's dimming.
 
 void SetRules(BubbleManager& field) {
     field.bubbleTotalX = 11;

@@ -6,7 +6,7 @@
 namespace scenes {
 
 /// The bubble field with its roof, floor and launcher, as every play scene has it. Its widgets share the
-/// panel of `ui`, at depths up to 8.
+/// panel of `ui`, at depths up to 22.
 BubbleManager& AddField(Node ui);
 
 }  // namespace scenes
