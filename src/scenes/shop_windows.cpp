@@ -27,7 +27,8 @@ constexpr Vec2 kOfferSize{412, 540};
 constexpr Vec2 kOfferPicture{0, 80};
 
 constexpr BuyDiamondButton::ItemTable<const char*> kCardNames{
-    "ContinueTicket", "LifeUp", "LifeLimitPlus", "StarBubble", "AllColorBubble", "BombBubble", "SameColorBubble", "Reflection",
+    "ContinueTicket", "LifeUp",     "LifeLimitPlus",   "StarBubble",
+    "AllColorBubble", "BombBubble", "SameColorBubble", "Reflection",
 };
 
 CallMethod AddFlourish(Node shops) {
@@ -98,13 +99,15 @@ engine::Label& AddPack(const Dialog& dialog, int index, BuyWindow& offer) {
     constexpr Vec2 kSize{194, 188};
     const DiamondPack& pack = kDiamondPacks.at(index);
     const std::string picture = fmt::format("diamond_pack_{}", index + 1);
-    const Vec2 at{(index % 2 - 0.5f) * (kSize.x + 6), dialog.Top() - kHeaderRoom - (index / 2 + 0.47f) * (kSize.y + 6)};
+    const Vec2 at{(index % 2 - 0.5f) * (kSize.x + 6),
+                  dialog.Top() - kHeaderRoom - (index / 2 + 0.47f) * (kSize.y + 6)};
 
     const Button card(dialog, fmt::format("Pack{}", index + 1), at, kSize);
     const Node face = card.Face();
     face.Add<engine::Sprite>(&pack == &kDiamondPacks.back() ? "row_highlight" : "row").size = kSize;
     face.AddSprite("Heap", picture, {0, 32}, {140, 112});
-    face.AddLabel("Amount", fmt::format("x{}", pack.diamonds), {84, 66}, Cream(26, palette::kBlueDark).Right());
+    face.AddLabel("Amount", fmt::format("x{}", pack.diamonds), {84, 66},
+                  Cream(26, palette::kBlueDark).Right());
     face.AddSprite("Tag", "button_gold", {0, -53}, {166, 60});
 
     auto& button = card.Add<BuyButton>();
@@ -139,13 +142,15 @@ Shops::Card AddCard(const List& list, int index, ItemType type, BuyDiamondWindow
     card.AddSprite("Slot", "item_slot", {-140, 2}, {78, 78});
     card.AddSprite("Item", Item::itemSpriteName[type], {-140, 4}, {54, 54});
     auto& count = card.AddLabel("Count", "", {-101, -28}, Cream(20).Right().Within(76));
-    card.AddLabel("Title", Phrase{Item::titleJP[type], Item::titleEN[type]}, {-93, 26}, Ink(21).Left().Within(266));
-    card.AddLabel("Text", Phrase{Item::textJP[type], Item::textEN[type]}, {-93, -14}, SoftInk(15).Left().Wrapped(168, 48));
+    card.AddLabel("Title", Phrase{Item::titleJP[type], Item::titleEN[type]}, {-93, 26},
+                  Ink(21).Left().Within(266));
+    card.AddLabel("Text", Phrase{Item::textJP[type], Item::textEN[type]}, {-93, -14},
+                  SoftInk(15).Left().Wrapped(168, 48));
 
     const Button buy(card, "Buy", Tone::Green, {130, -15}, {96, 56});
-    buy.object().Get<engine::HitArea>()->scroller = list.Scroller();
     buy.Face().AddSprite("Diamond", "diamond", {-19, 2}, {32, 32});
-    buy.Face().AddLabel("Price", std::to_string(Item::itemPrice[type]), {17, 2}, Cream(24, palette::kGreenDark));
+    buy.Face().AddLabel("Price", std::to_string(Item::itemPrice[type]), {17, 2},
+                        Cream(24, palette::kGreenDark));
 
     auto& button = buy.Add<BuyDiamondButton>();
     button.itemType = type;
@@ -155,8 +160,10 @@ Shops::Card AddCard(const List& list, int index, ItemType type, BuyDiamondWindow
 
 void AddItemShop(Node root, std::initializer_list<ItemType> onSale, Shops& shops) {
     constexpr float kListRims = 14;
-    const float listHeight = kCardPitch * std::min(static_cast<float>(onSale.size()), kCardsInView) + kListRims;
-    const Dialog dialog(root, "ItemShop", {kShopWidth, kHeaderRoom + listHeight + Dialog::kMargin}, kItemShopOrder);
+    const float listHeight =
+        kCardPitch * std::min(static_cast<float>(onSale.size()), kCardsInView) + kListRims;
+    const Dialog dialog(root, "ItemShop", {kShopWidth, kHeaderRoom + listHeight + Dialog::kMargin},
+                        kItemShopOrder);
     dialog.AddTitle({.jp = "ショップ", .en = "Shop"});
     dialog.AddCloseButton().Closes(dialog);
     const DiamondBalance& balance = AddBalance(dialog);
@@ -164,7 +171,8 @@ void AddItemShop(Node root, std::initializer_list<ItemType> onSale, Shops& shops
     shops.shopWindow = dialog.Window();
     shops.diamondLabel = balance.label;
 
-    const List list(dialog, "List", {0, (Dialog::kMargin - kHeaderRoom) / 2}, {dialog.InnerWidth(), listHeight});
+    const List list(dialog, "List", {0, (Dialog::kMargin - kHeaderRoom) / 2},
+                    {dialog.InnerWidth(), listHeight});
     int index = 0;
     for (const ItemType type : onSale)
         shops.cards[type] = AddCard(list, index++, type, *shops.buyDiamondWindow);
