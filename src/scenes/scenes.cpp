@@ -20,6 +20,7 @@ void Register(const char* name, void (*build)()) {
 void RegisterAll() {
     Register("Boot", [] { engine::Object::Create("StartManager").Add<StartManager>(); });
     Register("Title", BuildTitle);
+    Register("ModeSelect", BuildModeSelect);
     Register("Stage", BuildStage);
     Register("Endless", BuildEndless);
 }

@@ -12,6 +12,7 @@ void RegisterAll();
 void BuildResidents();
 
 void BuildTitle();
+void BuildModeSelect();
 void BuildStage();
 void BuildEndless();
 

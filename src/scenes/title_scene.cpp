@@ -4,7 +4,6 @@
 
 #include "core/settings/setting.h"
 #include "engine/device/application.h"
-#include "engine/tween/widget_tween.h"
 #include "engine/widgets/hit_area.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/scenes.h"
@@ -15,13 +14,7 @@
 namespace scenes {
 namespace {
 
-/// Floats it to and fro between where it is and `reach` further on.
-void Drift(Node node, Vec2 reach, float seconds) {
-    const engine::Vec3 from = node.transform().Position();
-    auto& drift = node.Add<engine::PositionTween>(from, from + engine::Vec3(reach, 0), seconds);
-    drift.ease = engine::Ease::InOutSine;
-    drift.style = engine::WidgetTween::Style::PingPong;
-}
+constexpr const char* kPage = "Title";
 
 void AddBubbles(Node ui) {
     struct Floater {
@@ -40,8 +33,8 @@ void AddBubbles(Node ui) {
     for (const auto& [sprite, at, size, seconds] : kFloaters) {
         // Rise and sway keep different time, so that the path wanders.
         const Node riser = bubbles.AddGroup(sprite, at);
-        Drift(riser, {0, 16}, seconds);
-        Drift(riser.AddSprite("Glass", sprite, {0, 0}, {size, size}).object(), {9, 0}, seconds * 1.6f);
+        riser.Drift({0, 16}, seconds);
+        Node(riser.AddSprite("Glass", sprite, {0, 0}, {size, size}).object()).Drift({9, 0}, seconds * 1.6f);
     }
 }
 
@@ -61,7 +54,7 @@ void AddPicture(Node ui) {
     AddBubbles(ui);
 
     const Node logo = ui.AddSprite("Logo", "title_logo", {0, 278}).object();
-    Drift(logo, {0, 8}, 2.2f);
+    logo.Drift({0, 8}, 2.2f);
     logo.AddParticles("Glints", {0, 0}, {"spark", palette::kCream},
                       {.count = 4,
                        .lifetime = 1.6f,
@@ -91,13 +84,13 @@ Button AddMenuButton(Node menu, std::string name, int place, Tone tone, std::str
     button.transform().SetScale(engine::Vec3(1.15f));
     button.object().Get<engine::HitArea>()->size = {88, 90};  // The caption takes a tap too.
     button.Face().AddSprite("Caption", caption, {0, -39}).transform().SetScale(engine::Vec3(0.68f));
-    return button;
+    return button.Reports(kPage);
 }
 
 void AddMenu(Node menu, const TitleManager& title, const Dialog& quitDialog) {
     const Button play(menu, "Play", Tone::Green, {0, -236}, {300, 96});
     play.AddCaption("logo_2");
-    play.Breathes().Loads("Stage");
+    play.Breathes().Reports(kPage).Loads("ModeSelect");
 
     AddMenuButton(menu, "Ranking", 0, Tone::Blue, "icon_crown", "ranking")
         .Sends(title, "SetRankingToTitle")
@@ -111,6 +104,7 @@ void AddMenu(Node menu, const TitleManager& title, const Dialog& quitDialog) {
 
 void BuildTitle() {
     const Node ui = Node::Screen();
+    ui.ReportsView(kPage);
     AddPicture(ui);
     ui.AddLabel("Version", fmt::format("v{}", engine::Application::Version()), {230, -413},
                 Cream(13).Colored(palette::kMist).Right());

@@ -6,6 +6,7 @@
 
 #include "engine/widgets/hit_area.h"
 #include "scenes/kit/button_feel.h"
+#include "services/analytics/analytics_button.h"
 
 namespace scenes {
 namespace {
@@ -81,6 +82,13 @@ Button Button::Loads(std::string scene) const {
 TouchMessage& Button::Message() const {
     TouchMessage* message = object().Get<TouchMessage>();
     return message ? *message : Add<TouchMessage>();
+}
+
+Button Button::Reports(const std::string& page) const {
+    auto& report = Add<Harrowmere::Android::Analytics::AnalyticsButton>();
+    report.category = page;
+    report.label = page + '_' + object().name;
+    return *this;
 }
 
 Button Button::Breathes() const {

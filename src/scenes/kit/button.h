@@ -49,6 +49,9 @@ public:
     /// The component that those fill, added on first use.
     TouchMessage& Message() const;
 
+    /// Tells the analytics service of every click, under the name of the page that it is on.
+    Button Reports(const std::string& page) const;
+
     /// For a screen's main action.
     Button Breathes() const;
 

@@ -4,6 +4,7 @@
 #include "engine/tween/widget_tween.h"
 #include "engine/widgets/hit_area.h"
 #include "engine/widgets/panel.h"
+#include "services/analytics/analytics_page_view.h"
 
 namespace scenes {
 namespace {
@@ -31,6 +32,19 @@ void Node::Breathe(float swell, float seconds) const {
     auto& breath = Add<engine::ScaleTween>(scale, scale * (1 + swell), seconds);
     breath.ease = engine::Ease::InOutSine;
     breath.style = engine::WidgetTween::Style::PingPong;
+}
+
+void Node::Drift(Vec2 reach, float seconds) const {
+    const engine::Vec3 from = transform().Position();
+    auto& drift = Add<engine::PositionTween>(from, from + engine::Vec3(reach, 0), seconds);
+    drift.ease = engine::Ease::InOutSine;
+    drift.style = engine::WidgetTween::Style::PingPong;
+}
+
+void Node::ReportsView(std::string page) const {
+    auto& view = Add<Harrowmere::Android::Analytics::AnalyticsPageView>();
+    view.page = std::move(page);
+    view.atFirstFrame = true;
 }
 
 Node Node::AddGroup(std::string name, Vec2 at) const {

@@ -41,6 +41,12 @@ public:
     /// Makes it swell and shrink gently for as long as it is shown.
     void Breathe(float swell = 0.04f, float seconds = 0.9f) const;
 
+    /// Floats it to and fro between where it is and `reach` further on.
+    void Drift(Vec2 reach, float seconds) const;
+
+    /// Tells the analytics service, on its first frame, that `page` was seen.
+    void ReportsView(std::string page) const;
+
     // Each of these makes a child. Where depths are equal, a later child is drawn over an earlier one.
 
     Node AddGroup(std::string name, Vec2 at = {0, 0}) const;

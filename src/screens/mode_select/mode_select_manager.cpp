@@ -1,0 +1,37 @@
+#include "screens/mode_select/mode_select_manager.h"
+
+#include <fmt/format.h>
+
+#include "core/dialog/touch_message.h"
+#include "core/main_manager.h"
+#include "core/save/save_data.h"
+#include "core/world/world_manager.h"
+#include "engine/scene/wiring.h"
+
+void ModeSelectManager::Receivers(engine::ReceiverTable<ModeSelectManager>& on) {
+    on("SetStageSelect", &ModeSelectManager::SetStageSelect);
+    on("SetEndless", &ModeSelectManager::SetEndless);
+}
+
+void ModeSelectManager::Describe(engine::Wiring& wiring) const {
+    wiring.Needs(stageButton);
+}
+
+void ModeSelectManager::OnCreate() {
+    MainManager::AllSpriteTranslationJapanese();
+}
+
+void ModeSelectManager::Start() {
+    constexpr int kStagesPerMap = 10000;
+    const int cleared = static_cast<int>(SaveData::instance->data.stageStars.size());
+    stageButton->nextSceneName = fmt::format("StageSelect{:03}", (cleared - 1) / kStagesPerMap);
+    WorldManager::InitDebugDevice();
+}
+
+void ModeSelectManager::SetStageSelect() {
+    WorldManager::SetStageSelect();
+}
+
+void ModeSelectManager::SetEndless() {
+    StageData::stageNumber = -1;
+}
