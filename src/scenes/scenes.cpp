@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "core/main_manager.h"
 #include "core/scene/start_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
@@ -11,6 +12,7 @@ namespace {
 void Register(const char* name, void (*build)()) {
     engine::Scenes::Register(name, [build] {
         engine::Object::Create("Camera").Add<engine::Camera>();
+        MainManager::AllSpriteTranslationJapanese();  // At a first launch this chooses the languages.
         build();
     });
 }

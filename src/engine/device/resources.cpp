@@ -14,10 +14,6 @@ const fs::path& Resources::AssetFolder() {
 }
 
 std::optional<std::string> Resources::Load(const std::string& name) {
-    const auto& replacements = Current().replacements;
-    if (const auto replaced = replacements.find(name); replaced != replacements.end())
-        return ReadFile(replaced->second);
-
     // The name is only compared, never joined to a path, so it cannot lead out of the folder.
     const fs::path folder = AssetFolder() / "resources";
     std::error_code noFolder;
@@ -26,10 +22,6 @@ std::optional<std::string> Resources::Load(const std::string& name) {
             return ReadFile(entry.path());
     }
     return std::nullopt;
-}
-
-void Resources::Replace(const std::string& name, fs::path file) {
-    Current().replacements[name] = std::move(file);
 }
 
 void Resources::AddTemplate(const std::string& name, Template make) {

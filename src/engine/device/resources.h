@@ -30,16 +30,12 @@ public:
     /// The bytes of the file in the assets' `resources` folder that has this name before its extension.
     static std::optional<std::string> Load(const std::string& name);
 
-    /// Makes `Load` read that name from another file.
-    static void Replace(const std::string& name, std::filesystem::path file);
-
     static void AddTemplate(const std::string& name, Template make);
 
     /// A new object from the template of that name, or null when there is none.
     static Object* Instantiate(const std::string& name);
 
 private:
-    std::map<std::string, std::filesystem::path> replacements;
     std::map<std::string, Template> templates;
 };
 

@@ -42,7 +42,7 @@ Dialog AddItemOffer(Node ui, std::string name, const Phrase& title, std::string_
 }
 
 void AddCountDown(const Dialog& offer, StageModeManager& stage) {
-    const Node node = offer.AddGroup("CountDown", {-122, 0});
+    const Node node = offer.AddGroup("CountDown", {0, offer.Top() + 92});
     node.AddSprite("Back", "countdown_back");
     auto& countDown = node.Add<CountDown>();
     countDown.backSprite = node.AddSprite("Ring", "countdown_ring");
