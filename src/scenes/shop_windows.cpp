@@ -21,8 +21,10 @@ enum Order { kItemShopOrder = 30, kItemOfferOrder, kDiamondShopOrder, kPackOffer
 
 constexpr float kShopWidth = 452;
 constexpr float kHeaderRoom = 112;  ///< For the ribbon and the balance.
+constexpr float kFooterRoom = 44;   ///< Clear of the corner ornaments.
 constexpr float kCardPitch = 108;
 constexpr float kCardsInView = 5.4f;  ///< The one that is cut off shows that the list goes on.
+constexpr Vec2 kPackPitch{198, 200};
 constexpr Vec2 kOfferSize{412, 540};
 constexpr Vec2 kOfferPicture{0, 80};
 
@@ -96,19 +98,19 @@ BuyDiamondWindow& AddItemOffer(Node shops, const MessageWindow& diamondShop) {
 
 /// Returns the label for its price.
 engine::Label& AddPack(const Dialog& dialog, int index, BuyWindow& offer) {
-    constexpr Vec2 kSize{194, 188};
+    const Vec2 size = kPackPitch - 6.0f;
     const DiamondPack& pack = kDiamondPacks.at(index);
     const std::string picture = fmt::format("diamond_pack_{}", index + 1);
-    const Vec2 at{(index % 2 - 0.5f) * (kSize.x + 6),
-                  dialog.Top() - kHeaderRoom - (index / 2 + 0.47f) * (kSize.y + 6)};
+    const Vec2 first{-kPackPitch.x / 2, dialog.Top() - kHeaderRoom - size.y / 2};
+    const Vec2 at = first + kPackPitch * Vec2(index % 2, -(index / 2));
 
-    const Button card(dialog, fmt::format("Pack{}", index + 1), at, kSize);
+    const Button card(dialog, fmt::format("Pack{}", index + 1), at, size);
     const Node face = card.Face();
-    face.Add<engine::Sprite>(&pack == &kDiamondPacks.back() ? "row_highlight" : "row").size = kSize;
-    face.AddSprite("Heap", picture, {0, 32}, {140, 112});
-    face.AddLabel("Amount", fmt::format("x{}", pack.diamonds), {84, 66},
-                  Cream(26, palette::kBlueDark).Right());
-    face.AddSprite("Tag", "button_gold", {0, -53}, {166, 60});
+    face.Add<engine::Sprite>(&pack == &kDiamondPacks.back() ? "row_highlight" : "row").size = size;
+    face.AddSprite("Heap", picture, {-12, 26}, {130, 104});
+    face.AddLabel("Amount", fmt::format("x{}", pack.diamonds), {88, 74},
+                  Cream(24, palette::kBlueDark).Right());
+    face.AddSprite("Tag", "button_gold", {0, -57}, {166, 60});
 
     auto& button = card.Add<BuyButton>();
     button.buyWindow = offer;
@@ -119,11 +121,12 @@ engine::Label& AddPack(const Dialog& dialog, int index, BuyWindow& offer) {
     button.titleEn = fmt::format("Diamond x{}", pack.diamonds);
     button.textJp = "ライフやアイテムと交換できます。";
     button.textEn = "Trade diamonds for lives and items.";
-    return face.AddLabel("Price", "", {0, -51}, Cream(25, palette::kGoldDark).Within(130));
+    return face.AddLabel("Price", "", {0, -55}, Cream(25, palette::kGoldDeep).Within(130));
 }
 
 MessageWindow& AddDiamondShop(Node shops, const CallMethod& flourish) {
-    const Dialog dialog(shops, "DiamondShop", {kShopWidth, 714}, kDiamondShopOrder);
+    const Dialog dialog(shops, "DiamondShop", {kShopWidth, kHeaderRoom + 3 * kPackPitch.y + kFooterRoom},
+                        kDiamondShopOrder);
     dialog.AddRibbon().AddSprite("Title", "diamond_shop");
     dialog.AddCloseButton().Closes(dialog);
     AddBalance(dialog).onGain = flourish;
@@ -162,7 +165,7 @@ void AddItemShop(Node root, std::initializer_list<ItemType> onSale, Shops& shops
     constexpr float kListRims = 14;
     const float listHeight =
         kCardPitch * std::min(static_cast<float>(onSale.size()), kCardsInView) + kListRims;
-    const Dialog dialog(root, "ItemShop", {kShopWidth, kHeaderRoom + listHeight + Dialog::kMargin},
+    const Dialog dialog(root, "ItemShop", {kShopWidth, kHeaderRoom + listHeight + kFooterRoom},
                         kItemShopOrder);
     dialog.AddTitle({.jp = "ショップ", .en = "Shop"});
     dialog.AddCloseButton().Closes(dialog);
@@ -171,8 +174,7 @@ void AddItemShop(Node root, std::initializer_list<ItemType> onSale, Shops& shops
     shops.shopWindow = dialog.Window();
     shops.diamondLabel = balance.label;
 
-    const List list(dialog, "List", {0, (Dialog::kMargin - kHeaderRoom) / 2},
-                    {dialog.InnerWidth(), listHeight});
+    const List list(dialog, "List", {0, (kFooterRoom - kHeaderRoom) / 2}, {dialog.InnerWidth(), listHeight});
     int index = 0;
     for (const ItemType type : onSale)
         shops.cards[type] = AddCard(list, index++, type, *shops.buyDiamondWindow);

@@ -1,9 +1,12 @@
 #include "scenes/kit/node.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/device/application.h"
-#include "engine/tween/widget_tween.h"
 #include "engine/widgets/hit_area.h"
 #include "engine/widgets/panel.h"
+#include "play/effects/breath_move.h"
 #include "services/analytics/analytics_page_view.h"
 
 namespace scenes {
@@ -12,6 +15,11 @@ namespace {
 /// Larger than the screen, so that it still covers it from a parent that is off centre.
 constexpr Vec2 kCoverSize = engine::kDesignScreen * 3.0f;
 constexpr float kDimming = 0.68f;
+
+/// The whole-number speed that comes nearest to `seconds` each way. Any other would make a breath jump.
+float SwingSpeed(float seconds) {
+    return std::max(1.0f, std::round(std::numbers::pi_v<float> / seconds));
+}
 
 }  // namespace
 
@@ -28,17 +36,18 @@ Node Node::Hidden() const {
 }
 
 void Node::Breathe(float swell, float seconds) const {
-    const engine::Vec3 scale = transform().Scale();
-    auto& breath = Add<engine::ScaleTween>(scale, scale * (1 + swell), seconds);
-    breath.ease = engine::Ease::InOutSine;
-    breath.style = engine::WidgetTween::Style::PingPong;
+    auto& breath = Add<BreathMove>();
+    breath.sclMoveSpeed = engine::Vec3(SwingSpeed(seconds));
+    breath.sclMoveRadius = transform().Scale() * swell / 2.0f;
 }
 
 void Node::Drift(Vec2 reach, float seconds) const {
-    const engine::Vec3 from = transform().Position();
-    auto& drift = Add<engine::PositionTween>(from, from + engine::Vec3(reach, 0), seconds);
-    drift.ease = engine::Ease::InOutSine;
-    drift.style = engine::WidgetTween::Style::PingPong;
+    transform().MoveTo(Vec2(transform().Position()) + reach / 2.0f);
+    auto& drift = Add<BreathMove>();
+    drift.posMoveSpeed = {Vec2(SwingSpeed(seconds)), 0};
+    drift.posMoveRadius = {reach / 2.0f, 0};
+    // Few speeds are possible, so neighbours would otherwise rise and fall as one.
+    drift.startTime = std::fmod(seconds, 1.0f);
 }
 
 void Node::ReportsView(std::string page) const {

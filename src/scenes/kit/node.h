@@ -38,10 +38,10 @@ public:
     /// Makes it start inactive.
     Node Hidden() const;
 
-    /// Makes it swell and shrink gently for as long as it is shown.
+    /// Makes it swell and shrink gently for as long as it is shown, in about `seconds` each way.
     void Breathe(float swell = 0.04f, float seconds = 0.9f) const;
 
-    /// Floats it to and fro between where it is and `reach` further on.
+    /// Floats it to and fro between where it is and `reach` further on, in about `seconds` each way.
     void Drift(Vec2 reach, float seconds) const;
 
     /// Tells the analytics service, on its first frame, that `page` was seen.
