@@ -23,6 +23,7 @@ void RegisterAll() {
     Register("Boot", [] { engine::Object::Create("StartManager").Add<StartManager>(); });
     Register("Title", BuildTitle);
     Register("ModeSelect", BuildModeSelect);
+    Register("StageSelect000", BuildStageSelect);
     Register("Stage", BuildStage);
     Register("Endless", BuildEndless);
 }

@@ -13,6 +13,7 @@ void BuildResidents();
 
 void BuildTitle();
 void BuildModeSelect();
+void BuildStageSelect();
 void BuildStage();
 void BuildEndless();
 

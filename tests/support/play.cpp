@@ -6,6 +6,8 @@
 #include "core/save/save_data.h"
 #include "core/world/world_manager.h"
 #include "play/stage/stage_mode_manager.h"
+#include "play/field/bubble_manager.h"
+#include "screens/map/stage_select_manager.h"
 
 namespace support {
 namespace {
@@ -26,6 +28,9 @@ void ForgetTheLastLaunch() {
         WorldManager::SetWorldNumber(-1);
     }
     WorldManager::debugUser = false;
+    BubbleManager::itemUseFlag = {};
+    StageSelectManager::firstFlag = true;
+    StageSelectManager::autoNextStageOpen = false;
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "scenes/kit/node.h"
+#include "scenes/shop_windows.h"
+#include "screens/map/stage_select_manager.h"
+
+/// The parts of the stage map's scene. Each adds its objects and hands them to the manager.
+namespace scenes::map {
+
+/// The panels' orders. The lives and diamonds stay in view over the ready window, where they are spent.
+enum Order { kPath = 1, kButtons = 2, kReady = 20, kPurse = 24, kUnlock = 26, kFilter = 100 };
+
+/// The winding path of template buttons, and the camera that is dragged along it.
+void AddPath(Node ui, StageSelectManager& manager);
+
+/// The star count, and the buttons that lead elsewhere.
+void AddButtons(Node ui, StageSelectManager& manager);
+
+/// The lives and the diamonds. A spent heart flies to `fallTarget`.
+void AddPurse(Node ui, StageSelectManager& manager, Node fallTarget);
+
+/// Returns its Start button.
+Node AddReadyWindow(Node ui, StageSelectManager& manager, const Shops& shops);
+
+void AddUnlockWindow(Node ui, StageSelectManager& manager);
+
+/// Slowly turning rays of light.
+void AddRays(Node parent, Vec2 at, float size, engine::Color color, int depth = 0);
+
+/// Reports the button's clicks under its own name.
+void ReportClicks(Node button);
+
+}  // namespace scenes::map

@@ -1,0 +1,51 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/save/save_data.h"
+#include "core/world/world_manager.h"
+#include "drive/driver.h"
+#include "engine/device/guid.h"
+#include "engine/scene/scenes.h"
+
+namespace bench {
+namespace {
+
+constexpr int kStages = 999;
+constexpr int kCleared = 199;
+
+/// Every stage has ten full rows.
+StageTable FullStages() {
+    std::string layout;
+    for (int row = 0; row < 10; ++row)
+        layout += "2c45b13d5e2";
+    StageTable table;
+    for (int stage = 0; stage < kStages; ++stage)
+        table.insert(table.end(), {"30", layout});
+    return table;
+}
+
+/// Each iteration takes the scene down, builds it again and runs its first frame, in the real game.
+void BuildScene(benchmark::State& state, const char* scene) {
+    const auto folder = std::filesystem::temp_directory_path() / ("plinkett-bench-" + engine::NewGuid());
+    // Another benchmark may have launched the game in this process.
+    SaveData::initFlag = true;
+    ORMAccess::objCreated = DBManagerBasic::objCreated = false;
+    {
+        drive::Driver game({.game = {.dataDir = folder, .configFile = "/dev/null"}});
+        game.Settle();
+        StageDataExtra::Replace(StageDataExtra{kStages, FullStages(), 0, {}});
+        SaveData::instance->data.stageStars.assign(kCleared, 3);
+        WorldManager::SetStageNumber(kCleared);
+        for (auto _ : state) {
+            engine::Scenes::Load(scene);
+            game.Step(2);
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK_CAPTURE(BuildScene, Map, "StageSelect000")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BuildScene, Stage, "Stage")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bench
