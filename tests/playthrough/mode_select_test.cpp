@@ -24,7 +24,7 @@ TEST_F(ModeSelect, LiesBehindPlayAndReportsTheWayThereAndBack) {
     game->Press("Back");
     EXPECT_EQ(engine::Scenes::LoadedName(), "Title");
     EXPECT_THAT(Reported(),
-                UnorderedElementsAre("Title", "Title Click", "ModeSelect", "ModeSelect Click", "Title"));
+                UnorderedElementsAre("Title", "Title Play", "ModeSelect", "ModeSelect Back", "Title"));
 
     game->Press("Play");
     game->Step(61);

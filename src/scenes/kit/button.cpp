@@ -84,10 +84,10 @@ TouchMessage& Button::Message() const {
     return message ? *message : Add<TouchMessage>();
 }
 
-Button Button::Reports(const std::string& page) const {
+Button Button::Reports(std::string page) const {
     auto& report = Add<Harrowmere::Android::Analytics::AnalyticsButton>();
-    report.category = page;
-    report.label = page + '_' + object().name;
+    report.category = std::move(page);
+    report.action = object().name;
     return *this;
 }
 

@@ -49,8 +49,8 @@ public:
     /// The component that those fill, added on first use.
     TouchMessage& Message() const;
 
-    /// Tells the analytics service of every click, under the name of the page that it is on.
-    Button Reports(const std::string& page) const;
+    /// Tells the analytics service of every click, by its own name and that of its page.
+    Button Reports(std::string page) const;
 
     /// For a screen's main action.
     Button Breathes() const;
