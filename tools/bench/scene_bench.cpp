@@ -7,6 +7,8 @@
 #include "drive/driver.h"
 #include "engine/device/guid.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/widget.h"
 
 namespace bench {
 namespace {
@@ -41,6 +43,8 @@ void BuildScene(benchmark::State& state, const char* scene) {
             engine::Scenes::Load(scene);
             game.Step(2);
         }
+        state.counters["widgets"] =
+            static_cast<double>(engine::FindAll<engine::Widget>(engine::Search::All).size());
     }
     std::filesystem::remove_all(folder);
 }

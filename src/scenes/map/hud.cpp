@@ -75,12 +75,14 @@ void AddButtons(Node ui, StageSelectManager& manager) {
         .Loads("Ranking");
     AddMenuButton(hud, "Shop", "icon_shop", "shop_2", 194).Sends(manager, "OpenShopWindow");
 
+    constexpr Vec2 kModePlace{-184, 262};
     constexpr Vec2 kArrowSize{150, 64};
     manager.nextWorldButton =
         AddWorldButton(hud, "NextWorld", "next", {0, kSecondRow}, kArrowSize).Sends(manager, "SetNextWorld");
     manager.prevWorldButton = AddWorldButton(hud, "PrevWorld", "prev", {-46, kBottomRow}, kArrowSize)
                                   .Sends(manager, "SetPrevWorld");
-    manager.difficultWorldButton = AddWorldButton(hud, "Mode", "stage_icon_2", {-192, 268}, {84, 84})
+    hud.AddSprite("ModePlate", "plate", kModePlace, {96, 96});
+    manager.difficultWorldButton = AddWorldButton(hud, "Mode", "stage_icon_2", kModePlace, {84, 84})
                                        .Sends(manager, "SetDifficultWorld");
     manager.asterAndGameFeatRight = hud.AddGroup("AdIcons");
 }

@@ -39,7 +39,7 @@ void AddApproach(Node button, float place) {
     mist.color = palette::kMist.WithAlpha(0.36f);
     mist.depth = kMist;
 
-    for (const float back : {0.36f, 0.5f, 0.64f})
+    for (const float back : {0.45f, 0.6f})
         button.AddSprite("Stone", "path_stone", PathAt(place - back) - origin).depth = kStones;
 }
 

@@ -11,6 +11,8 @@ namespace {
 using Item = BubbleManager::Item;
 using ItemType = BuyDiamondButton::ItemType;
 
+/// The unlock message opens together with the ready window, and covers it exactly.
+constexpr Vec2 kWindowSize{452, 540};
 constexpr Vec2 kCardSize{390, 150};
 constexpr Vec2 kCardPlace{0, 144};
 
@@ -94,7 +96,7 @@ void AddItemStrip(Node dialog, StageSelectManager& manager, const Shops& shops) 
 }  // namespace
 
 Node AddReadyWindow(Node ui, StageSelectManager& manager, const Shops& shops) {
-    const Dialog dialog(ui, "ReadyWindow", {452, 540}, kReady);
+    const Dialog dialog(ui, "ReadyWindow", kWindowSize, kReady);
     manager.readyWindow = dialog.Window();
     manager.readyTitle = dialog.WindowFrame::AddTitle("");
     dialog.AddCloseButton().Closes(dialog);
@@ -110,16 +112,17 @@ Node AddReadyWindow(Node ui, StageSelectManager& manager, const Shops& shops) {
 }
 
 void AddUnlockWindow(Node ui, StageSelectManager& manager) {
-    constexpr Vec2 kPrize{0, 92};
-    const Dialog dialog(ui, "UnlockWindow", {420, 450}, kUnlock);
+    constexpr Vec2 kPrize{0, 96};
+    const Dialog dialog(ui, "UnlockWindow", kWindowSize, kUnlock);
     manager.unlockWindow = dialog.Window();
     manager.unlockItemName = dialog.WindowFrame::AddTitle("");
+    dialog.AddCloseButton().Closes(dialog);
 
-    AddRays(dialog, kPrize, 210, palette::kGold);
-    manager.unlockItemSprite = dialog.AddSprite("Item", "block_19_1", kPrize, {100, 100});
+    AddRays(dialog, kPrize, 270, palette::kGold);
+    manager.unlockItemSprite = dialog.AddSprite("Item", "block_19_1", kPrize, {112, 112});
     Node(manager.unlockItemSprite->object()).Breathe(0.08f);
     manager.unlockPowerText =
-        dialog.AddLabel("Text", "", {0, -58}, Ink(24).Wrapped(dialog.InnerWidth(), 100));
+        dialog.AddLabel("Text", "", {0, -90}, Ink(25).Wrapped(dialog.InnerWidth() - 12, 110));
     dialog.AddAnswer("OK", Tone::Green, "logo_21", Dialog::Slot::Centre).Closes(dialog);
 }
 

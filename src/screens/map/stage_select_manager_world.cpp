@@ -72,10 +72,12 @@ void StageSelectManager::PlaceMarker() {
     nextStageMarker->SetActive(next != stageIconsAll.end());
     if (next == stageIconsAll.end())
         return;
-    // Mirrored where the path swings to the right, so that the apprentice is always inside the bend.
+    // Mirrored where the path goes on to the left, so that the apprentice never hides the following stage.
+    const auto following = static_cast<size_t>(next - stageIconsAll.begin() + 1) % stageIcons.size();
     const Vec3 place = (*next)->transform().Position();
     nextStageMarker->transform().SetPosition(place);
-    nextStageMarker->transform().SetScale({place.x > 0 ? 1 : -1, 1, 1});
+    nextStageMarker->transform().SetScale(
+        {stageIcons[following]->transform().Position().x > place.x ? 1 : -1, 1, 1});
 }
 
 void StageSelectManager::ShowModeButton() {
