@@ -1,5 +1,7 @@
 #include "core/world/world_manager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -117,6 +119,11 @@ std::string WorldManager::GetStageName() {
 
 std::string WorldManager::GetBackgroundSpriteName() {
     return Current() ? Current()->background : "";
+}
+
+std::string WorldManager::GetMapSceneName(int stageNumber) {
+    constexpr int kStagesPerMapScene = 10000;
+    return fmt::format("StageSelect{:03}", (stageNumber - 1) / kStagesPerMapScene);
 }
 
 std::vector<int>& WorldManager::GetStageStars() {

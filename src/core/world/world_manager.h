@@ -39,6 +39,9 @@ public:
     static std::string GetStageName();
     static std::string GetBackgroundSpriteName();
 
+    /// The stage map scene that holds a stage.
+    static std::string GetMapSceneName(int stageNumber);
+
     static std::vector<int>& GetStageStars();
     static int GetStageStarsCount();
     static int getStageStarsNum();

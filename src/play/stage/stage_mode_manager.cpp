@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kStagesPerMapScene = 10000;
-
 void ShowCount(const StageModeManager::Labels& labels, std::string_view prefix, int count) {
     for (const engine::Ref<engine::Label>& label : labels)
         label->SetText(fmt::format("{}{}", prefix, count));
@@ -77,8 +75,7 @@ void StageModeManager::Start() {
     restTouchTotal = std::max(WorldManager::GetRestTouchTotal(stage), 0);
     restTouch(restTouchTotal);
     for (const engine::Ref<TouchMessage>& button : backButtons) {
-        button->nextSceneName =
-            endlessFlag ? "ModeSelect" : fmt::format("StageSelect{:03}", (stage - 1) / kStagesPerMapScene);
+        button->nextSceneName = endlessFlag ? "ModeSelect" : WorldManager::GetMapSceneName(stage);
     }
     stageNumberText->SetText(std::to_string(stage));
     continueWindow->Close();

@@ -18,7 +18,7 @@ void AddShades(Node hud) {
 Button AddMenuButton(Node hud, std::string name, std::string_view icon, std::string_view caption, float x) {
     const Button button = Button::Round(hud, std::move(name), Tone::Blue, icon, {x, kBottomRow});
     button.Face().AddSprite("Caption", caption, {0, -37}).transform().SetScale(engine::Vec3(0.66f));
-    ReportClicks(button);
+    button.Reports(kPage);
     return button;
 }
 
@@ -27,7 +27,7 @@ Button AddWorldButton(Node hud, std::string name, std::string_view sprite, Vec2 
     const Button button(hud, std::move(name), at, size);
     button.Face().Add<engine::Sprite>(sprite);
     button.Message().nextSceneSame = true;
-    ReportClicks(button);
+    button.Reports(kPage);
     return button;
 }
 
@@ -107,7 +107,7 @@ void AddPurse(Node ui, StageSelectManager& manager, Node fallTarget) {
     manager.diamondNum = face.AddLabel("Count", "", {-1, 0}, Cream(24).Within(66));
     face.AddSprite("Knob", "round_green", {57, -1}, {46, 46});
     face.AddSprite("Plus", "icon_plus", {57, 0}, {26, 26});
-    ReportClicks(diamonds.Sends(manager, "OpenDiamondShopWindow"));
+    diamonds.Sends(manager, "OpenDiamondShopWindow").Reports(kPage);
 }
 
 }  // namespace scenes::map

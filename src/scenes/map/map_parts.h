@@ -27,7 +27,7 @@ void AddUnlockWindow(Node ui, StageSelectManager& manager);
 /// Slowly turning rays of light.
 void AddRays(Node parent, Vec2 at, float size, engine::Color color, int depth = 0);
 
-/// Reports the button's clicks under its own name.
-void ReportClicks(Node button);
+/// What the analytics service knows the map by.
+inline constexpr const char* kPage = "StageSelect";
 
 }  // namespace scenes::map

@@ -3,13 +3,9 @@
 #include "scenes/map/map_parts.h"
 #include "scenes/scenes.h"
 #include "screens/map/map_back_button.h"
-#include "services/analytics/analytics_button.h"
-#include "services/analytics/analytics_page_view.h"
 
 namespace scenes {
 namespace {
-
-namespace Analytics = Harrowmere::Android::Analytics;
 
 Shops AddMapShops(Node ui, StageSelectManager& manager) {
     using enum BuyDiamondButton::ItemType;
@@ -39,12 +35,6 @@ void map::AddRays(Node parent, Vec2 at, float size, engine::Color color, int dep
     rays.object().Add<engine::AngleTween>(0.0f, -360.0f, kTurnTime).style = engine::WidgetTween::Style::Loop;
 }
 
-void map::ReportClicks(Node button) {
-    auto& report = button.Add<Analytics::AnalyticsButton>();
-    report.category = "StageSelect";
-    report.action = button.object().name;
-}
-
 void BuildStageSelect() {
     const Node ui = Node::Screen();
     auto& manager = ui.Add<StageSelectManager>();
@@ -59,9 +49,7 @@ void BuildStageSelect() {
     map::AddUnlockWindow(ui, manager);
 
     ui.Add<MapBackButton>().animeFilter = manager.animeFilter;
-    auto& pageView = ui.Add<Analytics::AnalyticsPageView>();
-    pageView.page = "StageSelect";
-    pageView.atFirstFrame = true;
+    ui.ReportsView(map::kPage);
 }
 
 }  // namespace scenes

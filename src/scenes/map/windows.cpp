@@ -107,7 +107,7 @@ Node AddReadyWindow(Node ui, StageSelectManager& manager, const Shops& shops) {
 
     const Button start(dialog, "Start", Tone::Green, {0, -192}, {280, 88});
     start.AddCaption("logo_15");
-    ReportClicks(start.Breathes().Sends(manager, "Play"));
+    start.Breathes().Sends(manager, "Play").Reports(kPage);
     return start;
 }
 

@@ -1,7 +1,5 @@
 #include "screens/mode_select/mode_select_manager.h"
 
-#include <fmt/format.h>
-
 #include "core/dialog/touch_message.h"
 #include "core/main_manager.h"
 #include "core/save/save_data.h"
@@ -22,9 +20,8 @@ void ModeSelectManager::OnCreate() {
 }
 
 void ModeSelectManager::Start() {
-    constexpr int kStagesPerMap = 10000;
     const int cleared = static_cast<int>(SaveData::instance->data.stageStars.size());
-    stageButton->nextSceneName = fmt::format("StageSelect{:03}", (cleared - 1) / kStagesPerMap);
+    stageButton->nextSceneName = WorldManager::GetMapSceneName(cleared);
     WorldManager::InitDebugDevice();
 }
 
