@@ -7,6 +7,10 @@ bool IsTextJapanese() {
     return MainManager::GetLanguageIsJapanese(false);
 }
 
+std::string CaptionSprite(std::string_view name) {
+    return std::string(name) + (MainManager::GetLanguageIsJapanese(true) ? "_jp" : "");
+}
+
 void PhraseLabel::AfterUpdate() {
     object().Get<engine::Label>()->SetText(IsTextJapanese() ? phrase.jp : phrase.en);
 }

@@ -8,6 +8,9 @@
 /// Whether texts are shown in Japanese. The buttons' art has a setting of its own.
 bool IsTextJapanese();
 
+/// The name of a caption sprite in the buttons' language.
+std::string CaptionSprite(std::string_view name);
+
 /// A text for the player, in both languages. It refers to literals.
 struct Phrase {
     std::string_view jp;

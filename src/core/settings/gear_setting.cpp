@@ -1,19 +1,10 @@
 #include "core/settings/gear_setting.h"
 
 #include <algorithm>
-#include <string>
 
-#include "core/main_manager.h"
+#include "core/language.h"
 #include "core/settings/switches.h"
 #include "engine/scene/wiring.h"
-
-namespace {
-
-std::string InButtonLanguage(const std::string& sprite) {
-    return MainManager::GetLanguageIsJapanese(true) ? sprite + "_jp" : sprite;
-}
-
-}  // namespace
 
 void GearSetting::Receivers(engine::ReceiverTable<GearSetting>& on) {
     on("Open", &GearSetting::Open);
@@ -64,12 +55,12 @@ void GearSetting::ToggleNotification() {
 }
 
 void GearSetting::InitMute() {
-    SoundSprite->SetName(InButtonLanguage(switches::IsMusicOn() ? "menu_sound_on" : "menu_sound_off"));
+    SoundSprite->SetName(CaptionSprite(switches::IsMusicOn() ? "menu_sound_on" : "menu_sound_off"));
 }
 
 void GearSetting::InitNotification() {
     NotificationSprite->SetName(
-        InButtonLanguage(switches::IsNotificationOn() ? "menu_life_on" : "menu_life_off"));
+        CaptionSprite(switches::IsNotificationOn() ? "menu_life_on" : "menu_life_off"));
 }
 
 std::array<GearSetting::Spoke, 3> GearSetting::Spokes() {

@@ -21,10 +21,6 @@ void ShowCount(const StageModeManager::Labels& labels, std::string_view prefix, 
 
 }  // namespace
 
-std::string CaptionSprite(std::string_view name) {
-    return std::string(name) + (MainManager::GetLanguageIsJapanese(true) ? "_jp" : "");
-}
-
 void StageModeManager::Receivers(engine::ReceiverTable<StageModeManager>& on) {
     on.Inherit<GameManager>();
     on("RestTouchDecrement", &StageModeManager::RestTouchDecrement);
@@ -106,9 +102,12 @@ void StageModeManager::UpdateTimer() {
 }
 
 void StageModeManager::UpdateGauges() {
-    starGauge3->updateBubble(restTouch() - STAR_3_NUM);
-    starGauge2->updateBubble(restTouch() - STAR_2_NUM);
-    starGauge1->updateBubble(restTouch());
+    if (restTouch() >= STAR_3_NUM)
+        starGauge3->updateBubble(restTouch() - STAR_3_NUM);
+    else if (restTouch() >= STAR_2_NUM)
+        starGauge2->updateBubble(restTouch() - STAR_2_NUM);
+    else
+        starGauge1->updateBubble(restTouch());
     for (int stars = 1; const engine::Ref<engine::Object>& mark : starMarks)
         mark->SetActive(stars++ <= StarsFor(restTouch()));
 }

@@ -131,6 +131,3 @@ private:
     float playTime = 0;
     bool sendScoreFlag = false;  ///< An endless run's score goes out once from a scene, at most.
 };
-
-/// The name of a caption sprite in the buttons' language.
-std::string CaptionSprite(std::string_view name);

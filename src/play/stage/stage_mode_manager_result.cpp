@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "core/global.h"
+#include "core/language.h"
 #include "core/save/save_data.h"
 #include "core/scene/scene_manager2.h"
 #include "core/world/world_manager.h"

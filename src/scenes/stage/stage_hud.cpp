@@ -1,5 +1,6 @@
 #include "scenes/stage/stage_hud.h"
 
+#include "engine/device/input_captor.h"
 #include "scenes/stage/play_windows.h"
 
 namespace scenes {
@@ -78,6 +79,7 @@ void AddGearMenu(Node hud, StageModeManager& stage) {
                                 engine::Ref<engine::Sprite>& sprite) {
         const Button button(hub.AddGroup(name, {-4, y}), "Button", {0, 0}, {80, 80});
         sprite = button.Add<engine::Sprite>(art);
+        button.Add<engine::InputCaptor>();  // It is still over the field, fading, when the play resumes.
         return button;
     };
     addEntry("Sound", "menu_sound_on", -84, gear.SoundSprite).Sends(gear, "ToggleMute");
