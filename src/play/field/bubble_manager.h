@@ -23,6 +23,15 @@ public:
     /// What can be chosen before a stage.
     enum class Item { Bomb, AllColor, SameColor, Reflection, Max };
 
+    /// What a shot touches, and where. Row -1 is the roof.
+    struct Arrival {
+        Cell touched;
+        bool isSameLine = false;
+        bool isRight = false;
+
+        bool operator==(const Arrival&) const = default;
+    };
+
     /// Runs for every score event. `owner` tells one handler from another.
     struct ScoreHandler {
         engine::Ref<engine::Component> owner;
@@ -128,6 +137,9 @@ public:
     void SetBubble5Left();
     void FinishBubble5Left() { Bubble5Left->SetActive(false); }
 
+    /// Where a shot in this direction would arrive, by the casts of the guide. It changes nothing.
+    Arrival Foresee(engine::Vec2 heading) const;
+
     /// Lands the shot against the bubble of a cell; row -1 is the roof.
     void correctBubble(Cell touched, bool bSameLine, bool bRight);
 
@@ -142,6 +154,13 @@ private:
 
     using Bubbles = std::vector<engine::Ref<Bubble>>;
     using Colors = SmallList<Kind, normalBubbleNum>;
+
+    /// Where one straight leg of a shot's path ends: on a bubble, at a wall, or else at the roof.
+    struct LegEnd {
+        engine::Vec2 hitPos;
+        Bubble* bubble = nullptr;
+        bool isHitWall = false;
+    };
 
     /// How far the guide has come along the shot's path.
     struct Guide {
@@ -185,10 +204,13 @@ private:
     // Aiming and firing.
     void Catch();
     void Fire();
+    std::optional<LegEnd> CastLeg(engine::Vec2 origin, engine::Vec2 heading) const;
+    Arrival ArrivalAt(const Bubble& bubble, engine::Vec2 hitPos) const;
+    Arrival ArrivalAtRoof(float x) const;
     void updateRay();
     bool recursionSphereRay(Guide& guide, bool showsDots);
     void PlaceDots(Guide& guide, float distance, float margin);
-    void checkHitBubble(const engine::CastHit& hit);
+    void checkHitBubble(Bubble& bubble, engine::Vec2 hitPos);
     void ClearTarget();
     void invisibleRay(size_t firstDot = 0);
 

@@ -67,27 +67,47 @@ void BubbleManager::updateRay() {
 
 /// Follows one straight leg, and tells whether another comes after it.
 bool BubbleManager::recursionSphereRay(Guide& guide, bool showsDots) {
-    const engine::Ray ray{transform().ToWorld({guide.origin, 0}), guide.direction};
-    const float radius = transform().WorldScale().x * shootBubbleRadiusCollision;
-    const std::optional<engine::CastHit> hit = engine::Physics::CircleCast(
-        ray, radius, kCastReach, FieldLayers::wall.Mask() | FieldLayers::bubble.Mask());
-    if (!hit)
+    const std::optional<LegEnd> end = CastLeg(guide.origin, guide.direction);
+    if (!end)
         return false;
-
-    const bool isHitBubble = hit->collider->object().layer == FieldLayers::bubble;
-    const bool isHitWall = !isHitBubble && hit->collider->object().name != "Roof";
-    const Vec2 hitPos = transform().ToLocal({hit->point, 0});
-    if (isHitBubble)
-        checkHitBubble(*hit);
+    if (end->bubble)
+        checkHitBubble(*end->bubble, end->hitPos);
     if (showsDots) {
         const float rayBubbleScale = bubbleOffsetX * (rayBubbleScaleMax_Min + rayBubbleScaleMin);
-        const float margin = isHitBubble ? rayBubbleScale : isHitWall ? 0 : rayBubbleOffset / 2;
-        PlaceDots(guide, glm::distance(guide.origin, hitPos), margin);
+        const float margin = end->bubble ? rayBubbleScale : end->isHitWall ? 0 : rayBubbleOffset / 2;
+        PlaceDots(guide, glm::distance(guide.origin, end->hitPos), margin);
     }
 
-    guide.origin = hitPos;
+    guide.origin = end->hitPos;
     guide.direction.x = -guide.direction.x;
-    return isHitWall && hitPos.y + bubbleOffsetY / 3 <= kRoofY;
+    return end->isHitWall && end->hitPos.y + bubbleOffsetY / 3 <= kRoofY;
+}
+
+std::optional<BubbleManager::LegEnd> BubbleManager::CastLeg(Vec2 origin, Vec2 heading) const {
+    const engine::Ray ray{transform().ToWorld({origin, 0}), heading};
+    const float sphereRadius = transform().WorldScale().x * shootBubbleRadiusCollision;
+    const engine::LayerMask layers =
+        FieldLayers::wall.Mask() | FieldLayers::bubble.Mask() | FieldLayers::target.Mask();
+    const std::optional<engine::CastHit> hit =
+        engine::Physics::CircleCast(ray, sphereRadius, kCastReach, layers);
+    if (!hit)
+        return std::nullopt;
+
+    const engine::Object& object = hit->collider->object();
+    Bubble* bubble = object.Get<Bubble>();
+    return LegEnd{transform().ToLocal({hit->point, 0}), bubble, !bubble && object.name != "Roof"};
+}
+
+BubbleManager::Arrival BubbleManager::Foresee(Vec2 heading) const {
+    LegEnd end{.hitPos = nextBubblePos, .isHitWall = true};
+    for (; end.isHitWall; heading.x = -heading.x)
+        end = CastLeg(end.hitPos, heading).value_or(LegEnd{end.hitPos});
+    return end.bubble ? ArrivalAt(*end.bubble, end.hitPos) : ArrivalAtRoof(end.hitPos.x);
+}
+
+BubbleManager::Arrival BubbleManager::ArrivalAt(const Bubble& bubble, Vec2 hitPos) const {
+    return {bubble.cell(), hitPos.y > bubble.Position().y - bubbleOffsetY / 4,
+            hitPos.x > bubble.Position().x};
 }
 
 void BubbleManager::PlaceDots(Guide& guide, float distance, float margin) {
@@ -107,12 +127,12 @@ void BubbleManager::PlaceDots(Guide& guide, float distance, float margin) {
     guide.remainderDistance -= distance;
 }
 
-void BubbleManager::checkHitBubble(const engine::CastHit& hit) {
-    target = hit.collider->object().Get<Bubble>();
-    target->object().layer = FieldLayers::target;
-    const Vec2 contact = transform().ToLocal({hit.point, 0});
-    target->isRight = contact.x > target->Position().x;
-    target->isSameLine = contact.y > target->Position().y - bubbleOffsetY / 4;
+void BubbleManager::checkHitBubble(Bubble& bubble, Vec2 hitPos) {
+    const Arrival arrival = ArrivalAt(bubble, hitPos);
+    bubble.isSameLine = arrival.isSameLine;
+    bubble.isRight = arrival.isRight;
+    bubble.object().layer = FieldLayers::target;
+    target = bubble;
 }
 
 void BubbleManager::ClearTarget() {

@@ -14,10 +14,14 @@ void BubbleManager::ReachRoof() {
     PlayUnlessMuted(*landSound);
     if (starBubbleFlag)
         return Break(nullptr);
+    const Arrival arrival = ArrivalAtRoof(nextBubble->Position().x);
+    correctBubble(arrival.touched, arrival.isSameLine, arrival.isRight);
+}
 
-    const float fromFirst = nextBubble->Position().x - PositionOf({0, kRoofRow}).x;
+BubbleManager::Arrival BubbleManager::ArrivalAtRoof(float x) const {
+    const float fromFirst = x - PositionOf({0, kRoofRow}).x;
     const int column = std::clamp(static_cast<int>(fromFirst / bubbleOffsetX), 0, bubbleTotalX - 1);
-    correctBubble({column, kRoofRow}, false, fromFirst > bubbleOffsetX * static_cast<float>(column));
+    return {{column, kRoofRow}, false, fromFirst > bubbleOffsetX * static_cast<float>(column)};
 }
 
 void BubbleManager::ReachBubble(Bubble& touched) {

@@ -2,8 +2,8 @@
 
 #include "engine/scene/layer.h"
 
-/// The field's layers. The guide's casts see only `wall` and `bubble`. The shot touches only `target`, the
-/// one bubble that the guide has marked, so it always lands where the guide said.
+/// The field's layers. The guide's casts see the walls and the resting bubbles. The shot touches only
+/// `target`, the one bubble that the guide has marked, so it always lands where the guide said.
 struct FieldLayers {
     static inline const engine::Layer wall = engine::Layer::Named("Wall");
     static inline const engine::Layer bubble = engine::Layer::Named("Bubble");
