@@ -1,0 +1,177 @@
+#include "stages/composer/composer.h"
+
+#include <functional>
+
+#include "play/field/layout_character.h"
+#include "stages/composer/coloring.h"
+#include "stages/composer/curriculum.h"
+#include "stages/composer/ornaments.h"
+#include "stages/composer/pictures.h"
+#include "stages/composer/shapes.h"
+
+namespace stages {
+namespace {
+
+constexpr int kPictureEvery = 6;
+constexpr char kStone = '+';
+/// Marks an outline until it is painted.
+constexpr char kPrimer = '1';
+
+/// The place in the order of families. Difficult starts elsewhere in it.
+size_t TurnOf(Course course, int number) {
+    return static_cast<size_t>(number + (course == Course::Difficult ? 124 : 0));
+}
+
+const Picture* PictureOf(Course course, int number) {
+    const size_t turn = TurnOf(course, number);
+    if (turn % kPictureEvery != 0 || NewcomerOn(course, number))
+        return nullptr;
+    return &Pictures()[turn / kPictureEvery % Pictures().size()];
+}
+
+const Shape& ShapeOf(Course course, int number) {
+    // Each round takes longer strides, so that a shape is not always followed by the same one.
+    constexpr size_t kStrides[] = {1, 4, 7, 2, 5, 8};
+    const size_t count = Shapes().size();
+    const size_t turn = TurnOf(course, number);
+    const size_t shapesSoFar = turn - turn / kPictureEvery;
+    return Shapes()[shapesSoFar * kStrides[shapesSoFar / count % std::size(kStrides)] % count];
+}
+
+/// The colours that the theme's stones need to be cracked.
+std::string StoneColors(std::string_view theme) {
+    std::string colors;
+    for (const char special : theme) {
+        if (const auto color = StoneColor(LayoutCharacter::Decode(special)->kind))
+            colors += static_cast<char>('1' + IndexOf(*color));
+    }
+    return colors;
+}
+
+/// The colours of a drawing, the commonest first.
+std::string ColorsByArea(const Canvas& canvas) {
+    const auto area = [&](char color) { return std::ranges::count(canvas.ToLayout(), color); };
+    std::string colors = "12345";
+    std::erase_if(colors, [&](char color) { return area(color) == 0; });
+    std::ranges::stable_sort(colors, std::greater{}, area);
+    return colors;
+}
+
+/// Ties whatever is loose to the bubbles or the roof above it.
+void HangOnThreads(Canvas& canvas) {
+    for (Spots loose = canvas.Loose(); !loose.empty(); loose = canvas.Loose()) {
+        const Spot top = loose.front();
+        const int inward = top.u < 0 ? 1 : -1;
+        canvas.PutPair({top.u + (top.y % 2 == 0 ? inward : -inward), top.y - 1}, canvas.At(top));
+    }
+}
+
+void HangOnStones(Canvas& canvas) {
+    for (Spots loose = canvas.Loose(); !loose.empty(); loose = canvas.Loose())
+        canvas.PutPair(loose.front(), kStone);
+}
+
+void DrawShape(Draft& draft, const Shape& shape, bool mayUseStones) {
+    const Cut cut{.rows = std::max(shape.fewestRows, draft.Scaled(6, 9)),
+                  .size = std::clamp(draft.Scaled(0, 2) + draft.random.Range(-1, 2), 0, Cut::kChoices - 1),
+                  .style = draft.random.Range(0, Cut::kChoices)};
+    for (const Spot spot : Canvas::All()) {
+        if (spot.y < cut.rows && shape.covers(spot, cut))
+            draft.canvas.Put(spot, kPrimer);
+    }
+    if (!shape.hangsFromStones || !mayUseStones)
+        HangOnThreads(draft.canvas);
+    PaintPattern(draft, draft.canvas.Filled());
+    HangOnStones(draft.canvas);
+    SplitGroups(draft, static_cast<size_t>(draft.Scaled(9, 6)));
+    JoinStrays(draft);
+}
+
+/// Drapes the upper corners, clear of the picture, so that cutting it down does not end the stage.
+void DrawDrapes(Draft& draft) {
+    const int rows = draft.Scaled(2, 7);
+    Spots drapes = Canvas::All();
+    std::erase_if(drapes, [&](Spot spot) {
+        return spot.y >= rows || spot.Out() < 5 + std::min(spot.y, 4) || draft.canvas.IsFilled(spot) ||
+               draft.canvas.FilledAround(spot) > 0;
+    });
+    PaintPattern(draft, drapes);
+    for (const Spot spot : draft.canvas.Loose())
+        draft.canvas.Erase(spot);
+}
+
+void FinishPicture(Draft& draft) {
+    HangOnThreads(draft.canvas);
+    KeepToPalette(draft);
+    SplitGroups(draft, static_cast<size_t>(draft.Scaled(18, 7)));
+    DrawDrapes(draft);
+}
+
+Canvas Sketch(const Brief& brief, std::string_view theme, engine::RandomStream& random) {
+    Draft draft{random, std::clamp(brief.heft, 0.0f, 1.0f)};
+    const Picture* picture = PictureOf(brief.course, brief.number);
+    if (picture)
+        draft.canvas = picture->ToCanvas();
+    ChoosePalette(draft, StoneColors(theme) + ColorsByArea(draft.canvas),
+                  ColorCountOf(brief.course, brief.number));
+    if (picture)
+        FinishPicture(draft);
+    else
+        DrawShape(draft, ShapeOf(brief.course, brief.number), !IntroducesKind(brief.course, brief.number));
+
+    PlaceCollectibles(draft);
+    // A doom counter comes last, so that nothing else takes a bubble of its stem.
+    std::string specials(theme);
+    std::ranges::stable_partition(specials, [](char special) { return special != 'r'; });
+    for (const char special : specials)
+        PlaceSpecial(draft, special);
+    return draft.canvas;
+}
+
+bool EndsInOneBurst(const Canvas& canvas) {
+    return std::ranges::any_of(canvas.Groups(), [&](const Spots& group) {
+        Canvas rest = canvas;
+        for (const Spot spot : group)
+            rest.Erase(spot);
+        for (const Spot spot : rest.Loose())
+            rest.Erase(spot);
+        return rest.ToLayout().find_first_of("abcde") == Layout::npos;
+    });
+}
+
+bool ShowsTheme(const Canvas& canvas, std::string_view theme) {
+    return std::ranges::all_of(theme,
+                               [&](char special) { return canvas.ToLayout().find(special) != Layout::npos; });
+}
+
+engine::RandomStream StreamOf(const Brief& brief) {
+    engine::RandomStream random(brief.seed);
+    for (const int part : {static_cast<int>(brief.course), brief.number, brief.attempt})
+        random = engine::RandomStream(random.Next() + static_cast<uint64_t>(part));
+    return random;
+}
+
+}  // namespace
+
+Layout Compose(const Brief& brief) {
+    // A picture may have no place at all for one of the specials; it then goes without.
+    constexpr int kMostSketches = 20;
+    engine::RandomStream random = StreamOf(brief);
+    const std::string theme = ThemeOf(brief.course, brief.number);
+    for (int sketches = 1;; ++sketches) {
+        const Canvas canvas = Sketch(brief, theme, random);
+        if (sketches == kMostSketches || (ShowsTheme(canvas, theme) && !EndsInOneBurst(canvas)))
+            return canvas.ToLayout();
+    }
+}
+
+bool IntroducesKind(Course course, int number) {
+    return NewcomerOn(course, number).has_value();
+}
+
+std::string_view FamilyOf(Course course, int number) {
+    const Picture* picture = PictureOf(course, number);
+    return picture ? picture->name : ShapeOf(course, number).name;
+}
+
+}  // namespace stages
