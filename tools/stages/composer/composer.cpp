@@ -1,6 +1,7 @@
 #include "stages/composer/composer.h"
 
 #include <functional>
+#include <limits>
 
 #include "play/field/layout_character.h"
 #include "stages/composer/coloring.h"
@@ -98,12 +99,16 @@ void DrawDrapes(Draft& draft) {
     PaintPattern(draft, drapes);
     for (const Spot spot : draft.canvas.Loose())
         draft.canvas.Erase(spot);
+    for (const Spot spot : drapes) {
+        if (draft.canvas.FilledAround(spot) == 0)
+            draft.canvas.Erase(spot);
+    }
 }
 
 void FinishPicture(Draft& draft) {
     HangOnThreads(draft.canvas);
     KeepToPalette(draft);
-    SplitGroups(draft, static_cast<size_t>(draft.Scaled(18, 7)));
+    SplitGroups(draft, static_cast<size_t>(draft.Scaled(22, 9)));
     DrawDrapes(draft);
 }
 
@@ -144,6 +149,12 @@ bool ShowsTheme(const Canvas& canvas, std::string_view theme) {
                                [&](char special) { return canvas.ToLayout().find(special) != Layout::npos; });
 }
 
+/// 0 for a sketch that will do, and more the worse it is.
+int FlawsOf(const Canvas& canvas, std::string_view theme, size_t fewestBubbles) {
+    return (EndsInOneBurst(canvas) ? 4 : 0) + (ShowsTheme(canvas, theme) ? 0 : 2) +
+           (canvas.Filled().size() < fewestBubbles ? 1 : 0);
+}
+
 engine::RandomStream StreamOf(const Brief& brief) {
     engine::RandomStream random(brief.seed);
     for (const int part : {static_cast<int>(brief.course), brief.number, brief.attempt})
@@ -154,15 +165,22 @@ engine::RandomStream StreamOf(const Brief& brief) {
 }  // namespace
 
 Layout Compose(const Brief& brief) {
-    // A picture may have no place at all for one of the specials; it then goes without.
     constexpr int kMostSketches = 20;
     engine::RandomStream random = StreamOf(brief);
     const std::string theme = ThemeOf(brief.course, brief.number);
-    for (int sketches = 1;; ++sketches) {
+    const auto fewestBubbles =
+        static_cast<size_t>(PictureOf(brief.course, brief.number) ? 0 : 42 + 22 * brief.heft);
+
+    Canvas best;
+    int fewestFlaws = std::numeric_limits<int>::max();
+    for (int sketches = 0; sketches < kMostSketches && fewestFlaws > 0; ++sketches) {
         const Canvas canvas = Sketch(brief, theme, random);
-        if (sketches == kMostSketches || (ShowsTheme(canvas, theme) && !EndsInOneBurst(canvas)))
-            return canvas.ToLayout();
+        if (const int flaws = FlawsOf(canvas, theme, fewestBubbles); flaws < fewestFlaws) {
+            best = canvas;
+            fewestFlaws = flaws;
+        }
     }
+    return best.ToLayout();
 }
 
 bool IntroducesKind(Course course, int number) {

@@ -134,11 +134,11 @@ void PlaceCollectibles(Draft& draft) {
     for (int pair = 0; pair < pairs; ++pair) {
         // The first pair is the goal, high up; the others are rewards on the way there.
         const int top = draft.Scaled(2, 0);
-        const int row = top + (lowest - 1 - top) * pair / pairs;
+        const int row = top + (lowest - top) * 2 * pair / (2 * pairs - 1);
         const auto spot = Best(draft, [&](Spot candidate) -> std::optional<int> {
             if (!canvas.IsPlain(candidate))
                 return std::nullopt;
-            return 3 * DistanceToNearest(placed, candidate) + canvas.FilledAround(candidate) -
+            return 4 * DistanceToNearest(placed, candidate) + canvas.FilledAround(candidate) -
                    5 * std::abs(candidate.y - row);
         });
         if (!spot)

@@ -97,17 +97,18 @@ bool Honeycomb(Spot s, Cut cut) {
 
 bool Waves(Spot s, Cut cut) {
     const int period = 8 + 4 * cut.style;
-    const int crest = cut.Last() - Zigzag(s.u, period) * 4 / period;
-    const bool trough =
-        cut.rows >= 8 && cut.size < 2 && s.y == crest - 3 && Zigzag(s.u, period) < period / 2 - 1;
-    return s.y <= crest && !trough;
+    const int crest = cut.Last() - (Zigzag(s.u, period) * 6 + 2) / period;
+    const bool parted = cut.rows >= 8 && s.y == crest - 2 - cut.size / 2 && s.Out() < 9;
+    return s.y <= crest && !parted;
 }
 
 bool Wings(Spot s, Cut cut) {
-    const int top = (9 - s.Out()) / 2 - cut.style;
-    const bool body = s.Out() <= 1 && s.y >= 2;
+    const int top = (8 - s.Out()) / 2 - cut.style;
     const int feather = Zigzag(s.u, 4) == 2 ? 1 : 0;
-    return body || Within(s.y, top, cut.Last() - 3 + cut.size / 2 - s.Out() / 4 + feather + 1);
+    const bool body = s.Out() <= 1 && s.y >= 2;
+    const bool halo = cut.style == 0 && s.Out() <= 2 - s.y;
+    return body || halo ||
+           Within(s.y, top, cut.Last() - 2 + cut.size / 2 - std::abs(s.Out() - 5) / 2 + feather);
 }
 
 bool Islands(Spot s, Cut cut) {
@@ -124,14 +125,14 @@ bool Islands(Spot s, Cut cut) {
 
 bool Funnel(Spot s, Cut cut) {
     const int wall = std::max(2 + cut.size / 2, 11 + cut.size - 3 * s.y / 2);
-    const bool mouth = cut.style != 0 && s.Out() < wall - 5 && s.y >= cut.style - 1;
+    const bool mouth = cut.style != 0 && s.Out() < wall - 6 && s.y >= cut.style - 1;
     return s.Out() <= wall && !mouth;
 }
 
 bool Icicles(Spot s, Cut cut) {
-    const int period = cut.style == 0 ? 10 : 6 + 2 * (cut.style - 1);
-    const int shortening = cut.size == 2 ? 0 : (cut.size == 0 ? s.Out() : 10 - s.Out()) / 5;
-    return s.y <= 1 || s.y <= cut.Last() - shortening - Zigzag(s.u, period) * 10 / period;
+    const int period = cut.style == 0 ? 10 : 4 + 2 * cut.style;
+    const int shortening = cut.size == 2 ? 0 : (cut.size == 0 ? s.Out() : 10 - s.Out()) / 6;
+    return s.y <= 2 || s.y <= cut.Last() - shortening - std::max(0, Zigzag(s.u, period) * 12 / period - 2);
 }
 
 bool Hourglass(Spot s, Cut cut) {
@@ -185,9 +186,10 @@ bool Staircase(Spot s, Cut cut) {
 bool Snowflake(Spot s, Cut cut) {
     const int distance = From(s, {0, 4});
     const bool spoke = s.y == 4 || s.Out() == std::abs(s.y - 4);
-    const bool corners = s.Out() >= 8 + s.y - cut.size;
-    return corners || s.y == 0 || (spoke && distance <= 4) || distance <= 1 ||
-           distance == (cut.style == 0 ? 2 : 3) || (cut.style == 2 && distance == 4);
+    const bool corners = s.Out() >= 8 + s.y - cut.size / 2;
+    const bool tips =
+        cut.style == 0 && (From(s, {4, 0}) <= 1 || From(s, {8, 4}) <= 1 || From(s, {4, 8}) <= 1);
+    return corners || tips || (spoke && distance <= 4) || distance == 2 * cut.style;
 }
 
 bool Chasm(Spot s, Cut cut) {
@@ -212,20 +214,20 @@ constexpr Shape kShapes[] = {
     {"arch", Arch},
     {"chains", Chains, 7},
     {"diamond", Diamond, 7},
-    {"waves", Waves},
+    {"waves", Waves, 7},
     {"lanterns", Lanterns, 9},
     {"honeycomb", Honeycomb},
     {"wings", Wings, 7},
     {"ring", Ring, 9},
     {"towers", Towers},
-    {"funnel", Funnel},
+    {"funnel", Funnel, 7},
     {"garlands", Garlands, 7},
     {"islands", Islands, 9, true},
     {"curtains", Curtains},
     {"snowflake", Snowflake, 9},
     {"staircase", Staircase},
     {"chandelier", Chandelier, 8},
-    {"icicles", Icicles},
+    {"icicles", Icicles, 7},
     {"trellis", Trellis},
     {"hourglass", Hourglass, 7},
     {"arcade", Arcade},
