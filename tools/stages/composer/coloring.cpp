@@ -90,7 +90,7 @@ void ChoosePalette(Draft& draft, std::string_view wanted, int count) {
 
 void PaintPattern(Draft& draft, const Spots& spots) {
     const Pattern pattern = draft.random.Pick(kPatterns);
-    const int run = draft.Scaled(4, 2);
+    const int run = draft.Scaled(3, 2);
     for (const Spot spot : spots) {
         const auto patch = static_cast<size_t>(pattern(spot.Folded(), run));
         draft.canvas.Put(spot, draft.palette[patch % draft.palette.size()]);

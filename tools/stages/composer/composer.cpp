@@ -73,24 +73,27 @@ void HangOnStones(Canvas& canvas) {
 }
 
 void DrawShape(Draft& draft, const Shape& shape, bool mayUseStones) {
-    const Cut cut{.rows = std::max(shape.fewestRows, draft.Scaled(6, 9)),
+    const Cut cut{.rows = std::max(shape.fewestRows, draft.Scaled(7, 8)),
                   .size = std::clamp(draft.Scaled(0, 2) + draft.random.Range(-1, 2), 0, Cut::kChoices - 1),
                   .style = draft.random.Range(0, Cut::kChoices)};
+    // A cornice of full rows takes long to dig through. It has two, which keeps the shape's odd rows odd.
+    const int cornice = cut.rows + 2 <= kUsableRows && draft.Scaled(-1, 2) > 0 ? 2 : 0;
     for (const Spot spot : Canvas::All()) {
-        if (spot.y < cut.rows && shape.covers(spot, cut))
+        const int y = spot.y - cornice;
+        if (y < 0 || (y < cut.rows && shape.covers({spot.u, y}, cut)))
             draft.canvas.Put(spot, kPrimer);
     }
     if (!shape.hangsFromStones || !mayUseStones)
         HangOnThreads(draft.canvas);
     PaintPattern(draft, draft.canvas.Filled());
     HangOnStones(draft.canvas);
-    SplitGroups(draft, static_cast<size_t>(draft.Scaled(9, 6)));
+    SplitGroups(draft, static_cast<size_t>(draft.Scaled(8, 4)));
     JoinStrays(draft);
 }
 
 /// Drapes the upper corners, clear of the picture, so that cutting it down does not end the stage.
 void DrawDrapes(Draft& draft) {
-    const int rows = draft.Scaled(2, 7);
+    const int rows = draft.Scaled(3, 8);
     Spots drapes = Canvas::All();
     std::erase_if(drapes, [&](Spot spot) {
         return spot.y >= rows || spot.Out() < 5 + std::min(spot.y, 4) || draft.canvas.IsFilled(spot) ||
@@ -108,7 +111,7 @@ void DrawDrapes(Draft& draft) {
 void FinishPicture(Draft& draft) {
     HangOnThreads(draft.canvas);
     KeepToPalette(draft);
-    SplitGroups(draft, static_cast<size_t>(draft.Scaled(22, 9)));
+    SplitGroups(draft, static_cast<size_t>(draft.Scaled(18, 6)));
     DrawDrapes(draft);
 }
 
@@ -169,7 +172,7 @@ Layout Compose(const Brief& brief) {
     engine::RandomStream random = StreamOf(brief);
     const std::string theme = ThemeOf(brief.course, brief.number);
     const auto fewestBubbles =
-        static_cast<size_t>(PictureOf(brief.course, brief.number) ? 0 : 42 + 22 * brief.heft);
+        static_cast<size_t>(PictureOf(brief.course, brief.number) ? 0 : 48 + 26 * brief.heft);
 
     Canvas best;
     int fewestFlaws = std::numeric_limits<int>::max();

@@ -35,7 +35,7 @@ int Flank(const Canvas& canvas, Spot spot) {
 }
 
 int FullRow(const Canvas& canvas, Spot spot) {
-    return 2 * CountFilled(canvas, [&](Spot other) { return other.y == spot.y; }) - 3 * std::abs(spot.y - 4);
+    return 2 * CountFilled(canvas, [&](Spot other) { return other.y == spot.y; }) - 3 * std::abs(spot.y - 5);
 }
 
 int FullColumn(const Canvas& canvas, Spot spot) {
@@ -62,7 +62,7 @@ struct Placement {
 };
 
 constexpr Placement kPlacements[] = {
-    {"v", Buried, 2, 1},      {"wt", Buried, 2, 1},     {"s", Shoulder, 1, 1},
+    {"v", Buried, 2, 1},      {"wt", Buried, 1, 1},     {"s", Shoulder, 1, 1},
     {"=", Shield, 1, 1},      {"~", FullRow, 1, 1},     {"|", FullColumn, 1, 1},
     {"0?", Buried, 2, 4},     {"yuz", InReach, 2, 3},   {"+xfghijklmno", Shoulder, 1, 2},
     {"*", Shield, 1, 4},      {"%&", InReach, 1, 2},    {"<", GappyRow, 1, 1},
@@ -129,17 +129,17 @@ void HangDoomCounter(Draft& draft) {
 void PlaceCollectibles(Draft& draft) {
     Canvas& canvas = draft.canvas;
     const int lowest = canvas.Filled().back().y;
-    const int pairs = draft.Scaled(2, 4);
+    const int pairs = draft.Scaled(3, 4);
+    // Those in the top row cannot be dropped: each has to be dug out and burst.
+    const int roofPairs = draft.Scaled(1, 3);
     Spots placed;
     for (int pair = 0; pair < pairs; ++pair) {
-        // The first pair is the goal, high up; the others are rewards on the way there.
-        const int top = draft.Scaled(2, 0);
-        const int row = top + (lowest - top) * 2 * pair / (2 * pairs - 1);
+        const int row = std::max(0, pair + 1 - roofPairs) * lowest / (pairs - roofPairs + 1);
         const auto spot = Best(draft, [&](Spot candidate) -> std::optional<int> {
             if (!canvas.IsPlain(candidate))
                 return std::nullopt;
             return 4 * DistanceToNearest(placed, candidate) + canvas.FilledAround(candidate) -
-                   5 * std::abs(candidate.y - row);
+                   (row == 0 ? 9 : 5) * std::abs(candidate.y - row);
         });
         if (!spot)
             return;

@@ -11,7 +11,7 @@ namespace stages {
 struct Cut {
     static constexpr int kChoices = 3;
 
-    int rows = 0;   ///< From 6 to 9.
+    int rows = 0;   ///< From 7 to 9.
     int size = 0;   ///< Below `kChoices`. The higher, the fuller.
     int style = 0;  ///< Below `kChoices`.
 
