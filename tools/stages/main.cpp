@@ -5,6 +5,7 @@
 
 #include "engine/storage/file.h"
 #include "host/options.h"
+#include "stages/calibration.h"
 #include "stages/hand_made.h"
 #include "stages/playtest.h"
 #include "stages/sheet.h"
@@ -32,14 +33,21 @@ int Check(const Arguments& arguments) {
     return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+int GenerateAll(const Arguments& arguments) {
+    const std::string handMade = engine::ReadFile(arguments.assets + "/stages/hand_made.txt");
+    SaveStages(arguments.assets, Generate(ReadHandMade(handMade), arguments.seed));
+    return Check(arguments);
+}
+
 int PrintPlaytest(const Arguments& arguments) {
     const std::vector<Measure> measures =
         Playtest(Select(LoadStages(arguments.assets), arguments.range), arguments.runs);
-    fmt::print("stage shots cleared stars\n");
+    fmt::print("stage shots cleared aim stars\n");
     for (const Measure& measure : measures) {
         const Stage& stage = measure.stage;
-        fmt::print("{:>5} {:5} {:6.0f}% {:5.1f}{}\n", stage.Name(), stage.shots, measure.clearRate * 100,
-                   measure.meanStars, measure.IsInBand() ? "" : "  outside its band");
+        fmt::print("{:>5} {:5} {:6.0f}% {:2.0f}% {:5.1f}{}\n", stage.Name(), stage.shots,
+                   measure.clearRate * 100, TargetRate(stage.course, stage.number) * 100, measure.meanStars,
+                   measure.IsInBand() ? "" : "  outside its band");
     }
     if (!arguments.file.empty())
         engine::ReplaceFile(arguments.file, Plot(measures));
@@ -83,6 +91,8 @@ void Declare(CLI::App& app, Arguments& arguments) {
     };
     constexpr const char* kRangeHelp = "Such as 7, 1-100 or D1-50";
 
+    add("generate", "Write every stage, from the hand-made ones and a seed", GenerateAll)
+        ->add_option("--seed", arguments.seed);
     add("check", "Name the stage and the cell of each fault", Check);
     add("trial", "Show how many shots the bot needs for hand-made stages", PrintTrial)
         ->add_option("file", arguments.file)

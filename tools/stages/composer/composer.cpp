@@ -13,28 +13,32 @@
 namespace stages {
 namespace {
 
-constexpr int kPictureEvery = 6;
+constexpr int kPictureEvery = 5;
+constexpr int kAttemptsPerFamily = 30;
 constexpr char kStone = '+';
 /// Marks an outline until it is painted.
 constexpr char kPrimer = '1';
 
-/// The place in the order of families. Difficult starts elsewhere in it.
-size_t TurnOf(Course course, int number) {
-    return static_cast<size_t>(number + (course == Course::Difficult ? 124 : 0));
+/// The place in the order of families. Pictures play short, so theirs are the easy stages after the hard
+/// ones. Difficult starts elsewhere in the order, and a family that will not fit gives way to a distant one.
+size_t TurnOf(const Brief& brief) {
+    constexpr int kLeap = 38;
+    const int start = brief.course == Course::Difficult ? 124 : -1;
+    return static_cast<size_t>(brief.number + start + brief.attempt / kAttemptsPerFamily * kLeap);
 }
 
-const Picture* PictureOf(Course course, int number) {
-    const size_t turn = TurnOf(course, number);
-    if (turn % kPictureEvery != 0 || NewcomerOn(course, number))
+const Picture* PictureOf(const Brief& brief) {
+    const size_t turn = TurnOf(brief);
+    if (turn % kPictureEvery != 0 || NewcomerOn(brief.course, brief.number))
         return nullptr;
     return &Pictures()[turn / kPictureEvery % Pictures().size()];
 }
 
-const Shape& ShapeOf(Course course, int number) {
+const Shape& ShapeOf(const Brief& brief) {
     // Each round takes longer strides, so that a shape is not always followed by the same one.
     constexpr size_t kStrides[] = {1, 4, 7, 2, 5, 8};
     const size_t count = Shapes().size();
-    const size_t turn = TurnOf(course, number);
+    const size_t turn = TurnOf(brief);
     const size_t shapesSoFar = turn - turn / kPictureEvery;
     return Shapes()[shapesSoFar * kStrides[shapesSoFar / count % std::size(kStrides)] % count];
 }
@@ -117,7 +121,7 @@ void FinishPicture(Draft& draft) {
 
 Canvas Sketch(const Brief& brief, std::string_view theme, engine::RandomStream& random) {
     Draft draft{random, std::clamp(brief.heft, 0.0f, 1.0f)};
-    const Picture* picture = PictureOf(brief.course, brief.number);
+    const Picture* picture = PictureOf(brief);
     if (picture)
         draft.canvas = picture->ToCanvas();
     ChoosePalette(draft, StoneColors(theme) + ColorsByArea(draft.canvas),
@@ -125,7 +129,7 @@ Canvas Sketch(const Brief& brief, std::string_view theme, engine::RandomStream& 
     if (picture)
         FinishPicture(draft);
     else
-        DrawShape(draft, ShapeOf(brief.course, brief.number), !IntroducesKind(brief.course, brief.number));
+        DrawShape(draft, ShapeOf(brief), !IntroducesKind(brief.course, brief.number));
 
     PlaceCollectibles(draft);
     // A doom counter comes last, so that nothing else takes a bubble of its stem.
@@ -171,8 +175,7 @@ Layout Compose(const Brief& brief) {
     constexpr int kMostSketches = 20;
     engine::RandomStream random = StreamOf(brief);
     const std::string theme = ThemeOf(brief.course, brief.number);
-    const auto fewestBubbles =
-        static_cast<size_t>(PictureOf(brief.course, brief.number) ? 0 : 48 + 26 * brief.heft);
+    const auto fewestBubbles = static_cast<size_t>(PictureOf(brief) ? 0 : 48 + 26 * brief.heft);
 
     Canvas best;
     int fewestFlaws = std::numeric_limits<int>::max();
@@ -191,8 +194,8 @@ bool IntroducesKind(Course course, int number) {
 }
 
 std::string_view FamilyOf(Course course, int number) {
-    const Picture* picture = PictureOf(course, number);
-    return picture ? picture->name : ShapeOf(course, number).name;
+    const Picture* picture = PictureOf({course, number});
+    return picture ? picture->name : ShapeOf({course, number}).name;
 }
 
 }  // namespace stages

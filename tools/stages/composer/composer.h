@@ -8,7 +8,7 @@
 namespace stages {
 
 /// What is asked of a composed stage. Its family and its specials follow from the course and the number
-/// alone, so another attempt is another take on the same idea.
+/// alone, so another attempt is another take on the same idea, until many have failed.
 struct Brief {
     Course course = Course::Normal;
     int number = 1;
