@@ -8,7 +8,9 @@
 #include <stdexcept>
 
 #include "bake/art/cache.h"
+#include "bake/art/draw.h"
 #include "bake/art/files.h"
+#include "bake/art/flags.h"
 #include "bake/art/packing.h"
 
 namespace art {
@@ -77,6 +79,14 @@ void BakeAtlas(const SheetReader& reader, const fs::path& sheets, const fs::path
         AddSprite(index, sprites[i], AddPage(index, images[i], file), {});
     }
     WriteFile(output / (name + ".json"), index.dump());
+}
+
+void BakeFlags(const fs::path& flags, const fs::path& output) {
+    const std::vector<Sprite> sprites = ReadFlags(flags);
+    fs::create_directories(output);
+    nlohmann::json index{{"scale", kScale}};
+    AddPackedPage(index, sprites, DrawAll(sprites), output / "flags.png");
+    WriteFile(output / "flags.json", index.dump());
 }
 
 }  // namespace art

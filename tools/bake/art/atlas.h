@@ -11,4 +11,7 @@ namespace art {
 void BakeAtlas(const SheetReader& reader, const std::filesystem::path& sheets,
                const std::filesystem::path& cache, const std::filesystem::path& output);
 
+/// Bakes the folder of flags into `output`, as the atlas "flags".
+void BakeFlags(const std::filesystem::path& flags, const std::filesystem::path& output);
+
 }  // namespace art

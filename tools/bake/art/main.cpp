@@ -41,6 +41,9 @@ int main(int argc, char** argv) try {
         ->callback([&] { art::BakeAtlas(art::SheetReader(folder), input, cache, output); })
         ->add_option("--cache", cache, "Where drawn sprites are kept between runs")
         ->required();
+    addCommand("flags", "A folder of country flags to an atlas in the output folder")->callback([&] {
+        art::BakeFlags(input, output);
+    });
     addCommand("picture", "A sheet of one sprite to a PNG")->callback([&] {
         BakePicture(art::SheetReader(folder), input, output);
     });
