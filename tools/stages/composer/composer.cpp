@@ -39,7 +39,8 @@ const Shape& ShapeOf(const Brief& brief) {
     constexpr size_t kStrides[] = {1, 4, 7, 2, 5, 8};
     const size_t count = Shapes().size();
     const size_t turn = TurnOf(brief);
-    const size_t shapesSoFar = turn - turn / kPictureEvery;
+    // A shape that stands in for a picture has no place of its own in the order, so it borrows a distant one.
+    const size_t shapesSoFar = turn - turn / kPictureEvery + (turn % kPictureEvery == 0 ? count / 2 : 0);
     return Shapes()[shapesSoFar * kStrides[shapesSoFar / count % std::size(kStrides)] % count];
 }
 
