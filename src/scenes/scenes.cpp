@@ -26,6 +26,7 @@ void RegisterAll() {
     Register("StageSelect000", BuildStageSelect);
     Register("Stage", BuildStage);
     Register("Endless", BuildEndless);
+    Register("Record", BuildRecord);
 }
 
 }  // namespace scenes

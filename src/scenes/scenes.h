@@ -16,5 +16,6 @@ void BuildModeSelect();
 void BuildStageSelect();
 void BuildStage();
 void BuildEndless();
+void BuildRecord();
 
 }  // namespace scenes
