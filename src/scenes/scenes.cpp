@@ -27,6 +27,7 @@ void RegisterAll() {
     Register("Stage", BuildStage);
     Register("Endless", BuildEndless);
     Register("Record", BuildRecord);
+    Register("Ranking", BuildRanking);
 }
 
 }  // namespace scenes

@@ -17,5 +17,6 @@ void BuildStageSelect();
 void BuildStage();
 void BuildEndless();
 void BuildRecord();
+void BuildRanking();
 
 }  // namespace scenes

@@ -9,7 +9,7 @@ using SceneWiring = support::Play;
 /// Less the buttons whose scenes are still to come.
 std::vector<std::string> Mistakes() {
     std::vector<std::string> mistakes = engine::Wiring::CheckScene();
-    for (const char* planned : {"Ranking", "Record"})
+    for (const char* planned : {"Record"})
         std::erase_if(mistakes, [&](const std::string& line) {
             return line.ends_with("no scene \"" + std::string(planned) + '"');
         });
