@@ -47,8 +47,7 @@ Tab::Tab(Node parent, std::string name, int index, int count, float y, Tone tone
              {TabPitch(count) - 2, kHeight}) {
     // The button's own picture, darkened, has just the right outline.
     auto& filter = Face().AddSprite("Filter", Face().object().Get<engine::Sprite>()->Name(), {0, 0}, Size());
-    filter.color = palette::kNight.WithAlpha(0.5f);
-    filter.depth = 1;
+    filter.color = palette::kNight.WithAlpha(0.62f);
 }
 
 RankingIndex& AddRankingRow(const List& list, float pitch) {
@@ -79,12 +78,11 @@ engine::Label& AddOwnRank(Node parent, float y) {
 
 RequestNotice& AddRequestNotice(Node page) {
     const Node holder = page.AddPanel("Notice", kNoticeOrder);
-    const Node window = holder.AddGroup("Window").Hidden();
-    window.AddSprite("Plate", "plate", {0, -40}, {300, 84});
+    const Node window = WindowFrame(holder, "Window", {340, 180}).Hidden();
 
     auto& notice = holder.Add<RequestNotice>();
     notice.messageWindow = window;
-    notice.messageText = window.AddLabel("Text", "", {0, -40}, Cream(28).Within(260));
+    notice.messageText = window.AddLabel("Text", "", {0, 0}, Ink(28).Within(260));
     notice.touchFillter = window.AddBlocker("Filter");
     return notice;
 }

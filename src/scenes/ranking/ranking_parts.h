@@ -31,7 +31,7 @@ private:
     Button back;
 };
 
-/// A button of a row of which one is chosen. Its caption is drawn under its filter.
+/// A button of a row of which one is chosen. Its caption is drawn over its filter, to stay readable.
 class Tab : public Button {
 public:
     static constexpr float kHeight = 58;

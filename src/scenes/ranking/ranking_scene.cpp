@@ -12,8 +12,8 @@ constexpr int kTabsInRow = 3;
 constexpr float kBoardsY = 286;
 constexpr float kSubheadY = 226;
 constexpr float kListTop = 192;
-constexpr float kListBottom = -272;
-constexpr float kNameY = -306;
+constexpr float kListBottom = -262;
+constexpr float kNameY = -296;
 
 /// Returns its filter.
 Node AddTab(const Tab& tab, const RankingManager& ranking, const Phrase& caption) {
