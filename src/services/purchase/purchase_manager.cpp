@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "engine/device/application.h"
@@ -56,7 +57,7 @@ PurchaseManager::HistoryRequest SendHistory(const FormPairs& pairs) {
 
 void PurchaseManager::Tell(auto report, const auto& argument) {
     if (_purchaseListener)
-        engine::Log::Guard([&] { (_purchaseListener->*report)(argument); });
+        engine::Log::Guard([&] { std::invoke(report, *_purchaseListener, argument); });
 }
 
 PurchaseManager& PurchaseManager::Instance() {
