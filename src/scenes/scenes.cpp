@@ -24,6 +24,7 @@ void RegisterAll() {
     Register("Title", BuildTitle);
     Register("ModeSelect", BuildModeSelect);
     Register("StageSelect000", BuildStageSelect);
+    Register("Cage", BuildEvent);
     Register("Stage", BuildStage);
     Register("Endless", BuildEndless);
     Register("Record", BuildRecord);

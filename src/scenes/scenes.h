@@ -16,6 +16,7 @@ void BuildModeSelect();
 void BuildStageSelect();
 void BuildStage();
 void BuildEndless();
+void BuildEvent();
 void BuildRecord();
 void BuildRanking();
 

@@ -5,8 +5,9 @@
 #include "core/global.h"
 #include "core/save/save_data.h"
 #include "core/world/world_manager.h"
-#include "play/stage/stage_mode_manager.h"
 #include "play/field/bubble_manager.h"
+#include "play/stage/stage_mode_manager.h"
+#include "screens/event/event_ranking_manager.h"
 #include "screens/map/stage_select_manager.h"
 
 namespace support {
@@ -29,6 +30,7 @@ void ForgetTheLastLaunch() {
     }
     WorldManager::debugUser = false;
     BubbleManager::itemUseFlag = {};
+    EventRankingManager::eventId = -1;
     StageSelectManager::firstFlag = true;
     StageSelectManager::autoNextStageOpen = false;
 }

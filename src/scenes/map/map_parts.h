@@ -24,6 +24,12 @@ Node AddReadyWindow(Node ui, StageSelectManager& manager, const Shops& shops);
 
 void AddUnlockWindow(Node ui, StageSelectManager& manager);
 
+/// The event's button at the right edge, and the window that it opens.
+void AddEventPopup(Node ui, StageSelectManager& manager);
+
+/// What stands in for the path in a world without stages.
+void AddEmptyNotice(Node ui, StageSelectManager& manager);
+
 /// Slowly turning rays of light.
 void AddRays(Node parent, Vec2 at, float size, engine::Color color, int depth = 0);
 

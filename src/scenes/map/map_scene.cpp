@@ -43,7 +43,9 @@ void BuildStageSelect() {
     manager.animeFilter->Add<engine::Panel>(map::kFilter);
 
     map::AddPath(ui, manager);
+    map::AddEmptyNotice(ui, manager);
     map::AddButtons(ui, manager);
+    map::AddEventPopup(ui, manager);
     const Node start = map::AddReadyWindow(ui, manager, AddMapShops(ui, manager));
     map::AddPurse(ui, manager, start);
     map::AddUnlockWindow(ui, manager);

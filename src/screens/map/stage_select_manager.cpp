@@ -58,8 +58,8 @@ void StageSelectManager::Receivers(engine::ReceiverTable<StageSelectManager>& on
 }
 
 void StageSelectManager::Describe(engine::Wiring& wiring) const {
-    wiring.Needs(background, dragCamera, cameraDragCollider, nextStageMarker, stageParticle, stageSound,
-                 animeFilter, backButton, nextWorldButton, prevWorldButton, difficultWorldButton,
+    wiring.Needs(background, dragCamera, cameraDragCollider, nextStageMarker, emptyNotice, stageParticle,
+                 stageSound, animeFilter, backButton, nextWorldButton, prevWorldButton, difficultWorldButton,
                  restLifeText, timerLabel, diamondNum, stageStarNum, heart, asterAndGameFeatRight,
                  lifePointBuyWindow, shopWindow, diamondShopWindow, readyWindow, readyTitle, uiDraggablePanel,
                  goalWindow, treasureWindow, treasureItem, treasureNum, treasureSprite, unlockWindow,

@@ -42,6 +42,7 @@ public:
     engine::Ref<engine::DragCamera> dragCamera;
     engine::Ref<engine::HitArea> cameraDragCollider;  ///< Stretched along the whole path.
     engine::Ref<engine::Object> nextStageMarker;      ///< Stands at the first stage that is not cleared.
+    engine::Ref<engine::Object> emptyNotice;          ///< Shown in a mode that has no stages.
     engine::Ref<engine::Particles> stageParticle;
     engine::Ref<engine::AudioSource> stageSound;
     engine::Ref<engine::Object> animeFilter;  ///< Swallows taps while a motion plays.

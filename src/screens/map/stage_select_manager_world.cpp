@@ -46,6 +46,7 @@ void StageSelectManager::InitStageIcon() {
     nextWorldButton->SetActive(world < LastWorld() &&
                                WorldManager::GetStageStarsCount() >= (world + 1) * kPerWorld);
     BuildRows(world);
+    emptyNotice->SetActive(stageIconsAll.empty());
     PlaceMarker();
     ShowModeButton();
     background->SetName(WorldManager::GetBackgroundSpriteName());
