@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <utility>
 
@@ -11,6 +10,7 @@
 #include "engine/device/application.h"
 #include "engine/device/time.h"
 #include "framework/basic/debug.h"
+#include "framework/basic/string.h"
 #include "framework/net/game_server.h"
 
 namespace {
@@ -67,11 +67,6 @@ void PlaceButton(engine::Object& button, bool shown, engine::Vec3 home, bool alo
     button.transform().MoveTo(engine::Vec2(alone ? 0 : home.x, home.y));
 }
 
-std::string LowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return text;
-}
-
 }  // namespace
 
 void MainManager::IncentiveFlag::Read(JsonReader& json) {
@@ -104,10 +99,10 @@ void MainManager::OpenInformationDialog(int dispType) {
     if (std::exchange(incentiveMessageEndFlags.at(static_cast<size_t>(dispType)), true))
         return;
 
-    const Operation request = JsonManager::Create(
-        URL::LoadIncentiveFlgResource(),
-        {Post::DeviceID, Global::deviceId, Post::CountryCode, LowerCase(Global::country), Post::DispType,
-         dispType});
+    const Operation request =
+        JsonManager::Create(URL::LoadIncentiveFlgResource(),
+                            {Post::DeviceID, Global::deviceId, Post::CountryCode,
+                             Harrowmere::Basic::String::ToLower(Global::country), Post::DispType, dispType});
     if (!request)
         return;
     // Requests for two types can be under way together, so each callback knows its own.

@@ -8,6 +8,12 @@
 #include "play/field/bubble_manager.h"
 #include "play/stage/stage_mode_manager.h"
 #include "screens/event/event_ranking_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "play/field/bubble_manager.h"
+#include "play/stage/stage_mode_manager.h"
+#include "screens/gift/gift_index.h"
+#include "screens/gift/login_bonus.h"
 #include "screens/map/stage_select_manager.h"
 
 namespace support {
@@ -33,7 +39,20 @@ void ForgetTheLastLaunch() {
     EventRankingManager::eventId = -1;
     StageSelectManager::firstFlag = true;
     StageSelectManager::autoNextStageOpen = false;
+    GiftIndex::takenIds.clear();
 }
+
+/// Takes the login bonus out of each map before its reply can come.
+class LoginBonusRemover : public engine::Component {
+    void OnCreate() override { object().KeepAcrossScenes(); }
+
+    void Update() override {
+        if (!engine::Scenes::LoadedName().starts_with("StageSelect"))
+            return;
+        for (LoginBonus* bonus : engine::FindAll<LoginBonus>(engine::Search::All))
+            bonus->object().Destroy();
+    }
+};
 
 }  // namespace
 
@@ -42,7 +61,10 @@ drive::Driver& Play::Start(const std::string& scene) {
     ForgetTheLastLaunch();
     options.game = {.dataDir = folder / "data", .configFile = folder / "settings.toml", .scene = scene};
     std::ofstream(options.game.configFile) << settings;
-    game.emplace(options).Settle();
+    game.emplace(options);
+    if (!withLoginBonus)
+        engine::Object::Create("LoginBonusRemover").Add<LoginBonusRemover>();
+    game->Settle();
     return *game;
 }
 

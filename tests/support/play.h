@@ -32,6 +32,7 @@ protected:
 
     TempDir folder;
     std::string settings = "[device]\ncountry = \"US\"\n";  ///< The text of settings.toml.
+    bool withLoginBonus = false;  ///< It would stand in the way of every first visit to the map.
     drive::Options options;
     std::optional<drive::Driver> game;
 };

@@ -3,6 +3,7 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <locale>
 
@@ -37,6 +38,11 @@ std::string String::Append(const std::vector<std::string>& text) {
     for (const std::string& part : text)
         joined += part;
     return joined;
+}
+
+std::string String::ToLower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return text;
 }
 
 bool String::CompareLikeSize(std::string_view a, std::string_view b) {

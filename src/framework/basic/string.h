@@ -31,6 +31,9 @@ public:
     /// Whether the two are equal when case is ignored.
     static bool CompareLikeSize(std::string_view a, std::string_view b);
 
+    /// Of ASCII letters only, as in a country code.
+    static std::string ToLower(std::string text);
+
     /// Each gives as much as the text has. `start` counts from 1.
     static std::string SubstringLeft(std::string_view target, int length);
     static std::string SubstringRight(std::string_view target, int length);

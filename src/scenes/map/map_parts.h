@@ -8,7 +8,7 @@
 namespace scenes::map {
 
 /// The panels' orders. The lives and diamonds stay in view over the ready window, where they are spent.
-enum Order { kPath = 1, kButtons = 2, kReady = 20, kPurse = 24, kUnlock = 26, kFilter = 100 };
+enum Order { kPath = 1, kButtons = 2, kReady = 20, kPurse = 24, kUnlock = 26, kBonus = 40, kFilter = 100 };
 
 /// The winding path of template buttons, and the camera that is dragged along it.
 void AddPath(Node ui, StageSelectManager& manager);
@@ -29,6 +29,12 @@ void AddEventPopup(Node ui, StageSelectManager& manager);
 
 /// What stands in for the path in a world without stages.
 void AddEmptyNotice(Node ui, StageSelectManager& manager);
+
+/// It comes up over whatever else is open.
+void AddLoginBonus(Node ui, const StageSelectManager& manager);
+
+/// The presents window, and the button that opens it.
+void AddPresents(Node ui);
 
 /// Slowly turning rays of light.
 void AddRays(Node parent, Vec2 at, float size, engine::Color color, int depth = 0);

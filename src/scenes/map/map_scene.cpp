@@ -49,6 +49,8 @@ void BuildStageSelect() {
     const Node start = map::AddReadyWindow(ui, manager, AddMapShops(ui, manager));
     map::AddPurse(ui, manager, start);
     map::AddUnlockWindow(ui, manager);
+    map::AddPresents(ui);
+    map::AddLoginBonus(ui, manager);
 
     ui.Add<MapBackButton>().animeFilter = manager.animeFilter;
     ui.ReportsView(map::kPage);

@@ -1,0 +1,66 @@
+#include "screens/gift/gift_index.h"
+
+#include "core/global.h"
+#include "engine/scene/wiring.h"
+#include "screens/gift/present_kind.h"
+
+namespace {
+
+constexpr engine::Color kTakenTint{0.5f, 0.5f, 0.5f, 1};
+
+}  // namespace
+
+void GiftIndex::Describe(engine::Wiring& wiring) const {
+    wiring.Needs(textLabel, insertTimeLabel, getTimeLabel, getCountLabel, icon, background);
+}
+
+void GiftIndex::Start() {
+    if (!getButton)
+        return;
+    if (const auto labels = getButton->object().GetAllBelow<engine::Label>(); !labels.empty())
+        labels.front()->SetText(Phrase{.jp = "もらう", .en = "Get"}.Text());
+}
+
+void GiftIndex::Show(const GiftWinodw::Data::Present& shown) {
+    present = shown;
+    textLabel->SetText(present.userMessage);
+    insertTimeLabel->SetText(present.insertDatetime);
+    getTimeLabel->SetText(present.presentGetTime);
+    getCountLabel->SetText(std::to_string(present.elementVolume));
+    if (const auto sprite = PresentIcon(present.presentType)) {
+        icon->SetName(std::string(*sprite));
+    } else {
+        textLabel->SetText(kVersionNotSupported.Text());
+        RemoveButton();
+    }
+    if (takenIds.contains(present.id))
+        ShowTaken();
+}
+
+void GiftIndex::ShowTaken() {
+    icon->color = background->color = kTakenTint;
+    // Ink would be lost on the darkened card.
+    for (const auto& label : {textLabel, insertTimeLabel, getTimeLabel})
+        label->color = engine::kWhite;
+    RemoveButton();
+}
+
+void GiftIndex::OnClick() {
+    if (!getButton)
+        return;
+    if (takenIds.insert(present.id).second)
+        GetGift();
+    ShowTaken();
+}
+
+void GiftIndex::GetGift() {
+    GrantPresent(present.presentType, present.elementVolume, present.elementId);
+    JsonManager::Report(URL::RequestPresentItem(),
+                        {Post::DeviceID, Global::deviceId, Post::PresentId, present.id});
+}
+
+void GiftIndex::RemoveButton() {
+    if (getButton)
+        getButton->object().Destroy();
+    getButton = {};
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <set>
+
+#include "core/dialog/touch_message.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "screens/gift/gift_winodw.h"
+
+/// One row of the presents window. A click takes its present.
+class GiftIndex : public engine::Component {
+public:
+    /// The presents taken in this run. The server goes on listing one until its report has got through.
+    static inline std::set<int> takenIds;
+
+    engine::Ref<engine::Label> textLabel, insertTimeLabel, getTimeLabel, getCountLabel;
+    engine::Ref<engine::Sprite> icon, background;
+    engine::Ref<TouchMessage> getButton;  ///< Gone when there is nothing to take.
+
+    void Show(const GiftWinodw::Data::Present& shown);
+
+    /// Greys it, for good.
+    void ShowTaken();
+
+    void Describe(engine::Wiring& wiring) const override;
+    static void Receivers(engine::ReceiverTable<GiftIndex>& on) { on("OnClick", &GiftIndex::OnClick); }
+
+private:
+    void Start() override;
+
+    void OnClick();
+    void GetGift();
+    void RemoveButton();
+
+    GiftWinodw::Data::Present present;
+};

@@ -1,0 +1,189 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "core/world/world_manager.h"
+#include "engine/scene/scenes.h"
+#include "playthrough/road.h"
+#include "screens/map/stage_select_manager.h"
+#include "server/content.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+using support::LoopbackServer;
+using testing::ElementsAre;
+using Delivery = LoopbackServer::Delivery;
+using Mode = WorldManager::Mode;
+
+constexpr int kSecond = engine::Time::kStepsPerSecond;
+constexpr const char* kBonusOk = "LoginBonus/Window/OK";
+
+class Gifts : public Road {
+protected:
+    void EnterMap() {
+        engine::Scenes::Load("StageSelect000");
+        game->Step(2);
+        game->Settle();
+    }
+
+    /// Points the game at a server that gives this reply about the bonus and the presents.
+    void Serve(const LoopbackServer::Reply& reply) {
+        server.emplace([reply](const LoopbackServer::Request& request) {
+            const bool asked =
+                request.path.ends_with("checkUtil") || request.path.find("Present") != std::string::npos;
+            return asked ? reply : LoopbackServer::Reply{.body = "{}"};
+        });
+        settings = fmt::format("[device]\ncountry = \"US\"\n[servers]\ngame = \"{}\"\n", server->Url());
+    }
+
+    static std::string Get(int row) { return fmt::format("Present{}/Get", row); }
+
+    std::optional<LoopbackServer> server;
+};
+
+TEST_F(Gifts, TheBonusCountsDaysRepeatsItsGridAndRestartsAfterAGap) {
+    const struct {
+        int daysLater, inARow;
+        std::string cell;
+        int SaveData::Data::*reward;
+    } visits[] = {
+        {1, 11, "bonus_2_2", &SaveData::Data::diamondPoint},
+        {1, 12, "bonus_3_2", &SaveData::Data::diamondPoint},
+        {1, 13, "bonus_0_0", &SaveData::Data::chancePoint},
+        {1, 14, "bonus_1_0", &SaveData::Data::chancePoint},
+        {1, 15, "bonus_2_0", &SaveData::Data::continuePoint},
+        {2, 1, "bonus_0_0", &SaveData::Data::chancePoint},
+    };
+    withLoginBonus = true;
+    StartOnMap(0);
+    Press(kBonusOk);
+    EnterMap();
+    EXPECT_EQ(Record().totalLoginDay, 1) << "once a day";
+
+    Record().continueLoginTotal = 10;
+    for (int total = 1; const auto& visit : visits) {
+        game->MoveClock(std::chrono::days(visit.daysLater));
+        Record().videoAdsDaily = 3;
+        const int before = Record().*visit.reward;
+        EnterMap();
+        Await(kBonusOk);
+        const drive::Look look = game->Look();
+        EXPECT_EQ(Text("Window/Continue"), fmt::format("Day {} consecutive login.", visit.inARow));
+        EXPECT_EQ(Text("Window/Total"), fmt::format("Day {} total login.", ++total));
+        EXPECT_EQ(look.FindSprite(visit.cell + "/BonusFrame")->name, "login_bonus_frame_2");
+        EXPECT_EQ(std::ranges::count(look.sprites, "login_bonus_filter", &drive::Look::Sprite::name),
+                  (visit.inARow - 1) % 12);
+        EXPECT_EQ(Record().*visit.reward, before + 1);
+        EXPECT_EQ(Record().videoAdsDaily, 0);
+        Press(kBonusOk);
+        EXPECT_TRUE(Reaches("Hud/Back"));
+    }
+}
+
+TEST_F(Gifts, TheBonusWaitsForAStageToOpenAndLeavesItsReadyWindow) {
+    withLoginBonus = true;
+    StartOnMap(1);
+    Press(kBonusOk);
+    game->MoveClock(std::chrono::days(1));
+    WorldManager::SetStageNumber(2);
+    StageSelectManager::SetNextStageMotion();
+    EnterMap();
+    EXPECT_EQ(game->Look().FindSprite("Bonus/Filter"), nullptr);
+    Await(kBonusOk);
+    EXPECT_FALSE(Reaches("ReadyWindow/Window/Start"));
+    Press(kBonusOk);
+    EXPECT_TRUE(Reaches("ReadyWindow/Window/Start"));
+}
+
+TEST_F(Gifts, EveryKindOfPresentIsTakenKeptAndRecorded) {
+    // The showcase's presents, without its pop-ups.
+    const auto showcase = server::Content::Load("showcase", {});
+    std::ofstream(folder / "content.json") << nlohmann::json{{"presents", showcase.presents}};
+    settings += "[servers]\ncontent = \"content.json\"\n";
+    Start();
+    for (int present = 0; present < 11; ++present) {
+        EnterMap();
+        Press("Presents");
+        Press(Get(1));
+    }
+    EXPECT_EQ(WorldManager::worldMode, Mode::Wednesday);
+    EXPECT_FALSE(Reaches("Presents"));
+    EXPECT_EQ(Sent("requestPresentItem").size(), 11u);
+
+    game->Quit();
+    Start();
+    const SaveData::Data& data = Record();
+    EXPECT_THAT(
+        (Numbers{data.diamondPoint, data.continuePoint, data.chancePoint, data.starBubblePoint,
+                 data.chanceMax, data.bombBubblePoint, data.allColorBubblePoint, data.sameColorBubblePoint}),
+        ElementsAre(5, 2, 9, 2, 6, 2, 2, 2));
+    EXPECT_EQ(data.stageStars, Numbers(20, 1));
+    EXPECT_EQ(SaveData::instance->stageStarsData.difficult, Numbers(5, 1));
+    EXPECT_EQ(SaveData::instance->stageStarsData.wednesday, Numbers(3, 1));
+}
+
+TEST_F(Gifts, APresentIsGrantedOnceAndWithinBounds) {
+    // This server never notices that one was taken, and its history is the same list.
+    Serve({.body = R"({"present_list": [
+        {"id": 1, "presentType": 21, "elementVolume": 2147483647},
+        {"id": 2, "presentType": 5, "elementVolume": -9},
+        {"id": 3, "presentType": 17, "elementVolume": 1},
+        {"id": 4, "presentType": 31, "elementVolume": 2000000000, "elementId": 2}]})"});
+    StartOnMap(0);
+    Record().diamondPoint = 7;
+    Record().stageStars = {3, 1};
+    Press("Presents");
+    EXPECT_EQ(Text("Present3/Text"), "Version not supported");
+    EXPECT_FALSE(Reaches(Get(3)));
+
+    Press("RecordTab");
+    EXPECT_FALSE(Reaches(Get(1)));
+    engine::Object::Find("Present1")->Send("OnClick");
+    EXPECT_EQ(Record().diamondPoint, 7);
+
+    Press("GiftTab");
+    Press(Get(1));
+    EXPECT_EQ(std::exchange(Record().diamondPoint, 0), 999'999'999);
+    engine::Object::Find("Present1")->Send("OnClick");
+    Press("GiftTab");
+    EXPECT_FALSE(Reaches(Get(1)));
+    EXPECT_EQ(Record().diamondPoint, 0);
+
+    Press(Get(2));
+    EXPECT_GE(Record().chancePoint, 0);
+    Press(Get(4));
+    SaveData::instance->Load();
+    Numbers stars(10'000, 2);
+    stars.front() = 3;
+    EXPECT_EQ(Record().stageStars, stars);
+}
+
+TEST_F(Gifts, ABadServerGivesNothingAndBlocksNothing) {
+    const LoopbackServer::Reply replies[] = {
+        {.delivery = Delivery::Drop},
+        {.delivery = Delivery::Hang},
+        {.status = 500},
+        {.body = "<html>"},
+        {.body = R"({"bonus_flg": 1, "is_renzoku": [], "present_list": [{"id": {}}]})"},
+    };
+    withLoginBonus = true;
+    for (const auto& reply : replies) {
+        game.reset();
+        Serve(reply);
+        Start();
+        engine::Scenes::Load("StageSelect000");
+        if (reply.delivery != Delivery::Hang)
+            game->Settle();
+        game->Step(2 * kSecond);
+        EXPECT_EQ(Record().totalLoginDay, 0);
+        EXPECT_FALSE(Reaches("Presents"));
+        ASSERT_TRUE(Reaches("Hud/Back"));
+        game->Tap(game->Look().FindButton("Hud/Back")->at);
+        game->Step(2 * kSecond);
+        EXPECT_EQ(Scene(), "ModeSelect");
+    }
+}
+
+}  // namespace
