@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kButtonsInARow = 10;
 constexpr float kRowHeight = 1160;
-constexpr float kSwing = 132;
+constexpr float kSwing = 106;
 constexpr Vec2 kButtonSize{84, 84};
 
 enum Depth { kMist = -4, kDecoration, kHalo, kStones, kApprentice = 1, kSparks };
@@ -85,7 +85,7 @@ void AddDecorations(const StageSelectManager& manager) {
         Vec2 at;  ///< Across from the middle of the screen, and up from the button.
     };
     constexpr std::array<Piece, 6> kPieces{
-        {{1, {-150, 20}}, {2, {-84, 64}}, {4, {-150, -30}}, {6, {150, 20}}, {7, {84, 64}}, {9, {150, -30}}}};
+        {{1, {-150, 20}}, {2, {-100, 84}}, {4, {-56, 24}}, {6, {150, 20}}, {7, {100, 84}}, {9, {56, 24}}}};
 
     int number = 0;
     for (const auto& [index, at] : kPieces) {
@@ -105,9 +105,9 @@ Node AddMarker(Node path) {
 
     engine::Sprite& apprentice = marker.AddSprite("Apprentice", "apprentice_marker");
     apprentice.depth = kApprentice;
-    apprentice.transform().SetAngles({0, 0, 28});
-    auto& hover = apprentice.object().Add<engine::PositionTween>(engine::Vec3(-56, 42, 0),
-                                                                 engine::Vec3(-61, 51, 0), 0.9f);
+    apprentice.transform().SetAngles({0, 0, 32});
+    auto& hover = apprentice.object().Add<engine::PositionTween>(engine::Vec3(-64, 30, 0),
+                                                                 engine::Vec3(-70, 37, 0), 0.9f);
     hover.ease = engine::Ease::InOutSine;
     hover.style = engine::WidgetTween::Style::PingPong;
     return marker;

@@ -73,12 +73,10 @@ void StageSelectManager::PlaceMarker() {
     nextStageMarker->SetActive(next != stageIconsAll.end());
     if (next == stageIconsAll.end())
         return;
-    // Mirrored where the path goes on to the left, so that the apprentice never hides the following stage.
-    const auto following = static_cast<size_t>(next - stageIconsAll.begin() + 1) % stageIcons.size();
+    // Mirrored on the left, so that the apprentice stands towards the middle, clear of the edges' buttons.
     const Vec3 place = (*next)->transform().Position();
     nextStageMarker->transform().SetPosition(place);
-    nextStageMarker->transform().SetScale(
-        {stageIcons[following]->transform().Position().x > place.x ? 1 : -1, 1, 1});
+    nextStageMarker->transform().SetScale({place.x < -1 ? -1 : 1, 1, 1});
 }
 
 void StageSelectManager::ShowModeButton() {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "engine/scene/wiring.h"
+#include "framework/basic/string.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ constexpr std::array kMedals{"medal_gold", "medal_silver", "medal_bronze"};
 constexpr const char* kNoMedal = "medal_plain";
 
 /// Empty for an unknown country.
-std::string FlagOf(std::string code) {
-    std::ranges::transform(code, code.begin(), [](unsigned char letter) { return std::tolower(letter); });
+std::string FlagOf(const std::string& countryCode) {
+    const std::string code = Harrowmere::Basic::String::ToLower(countryCode);
     return RankingIndex::Flags().Find(code) ? code : "";
 }
 
