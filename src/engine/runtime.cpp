@@ -16,6 +16,7 @@ Runtime::Runtime(RuntimeOptions options)
       prefs(options.prefsFile),
       audio(Resources::AssetFolder() / "sound", options.sound) {
     Random() = RandomStream(options.seed);
+    SideRandom() = RandomStream(~options.seed);
 }
 
 void Runtime::Step() {

@@ -4,9 +4,11 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <variant>
 
 #include "engine/net/url.h"
 #include "engine/storage/file.h"
@@ -43,6 +45,10 @@ std::optional<std::string> ReadPrivatePage(const std::string& text) {
     return url && url->IsPrivate() ? std::optional(url->Text()) : std::nullopt;
 }
 
+std::optional<std::string> ReadLink(const std::string& text) {
+    return text.empty() || engine::Url::Parse(text) ? std::optional(text) : std::nullopt;
+}
+
 std::optional<std::string> ReadCountry(const std::string& text) {
     return Environment::IsCountryCode(text) ? std::optional(text) : std::nullopt;
 }
@@ -58,6 +64,7 @@ constexpr Rule kPrivateServer{
     R"(a scheme and a host, like "https://example.com" (plain http is for this machine only))"};
 constexpr Rule kPrivatePage{
     ReadPrivatePage, R"(an address, like "https://example.com/about" (plain http is for this machine only))"};
+constexpr Rule kLink{ReadLink, R"(an address, like "https://example.com/games")"};
 constexpr Rule kCountry{ReadCountry, R"(two capital letters, like "JP")"};
 
 constexpr Key kKeys[] = {
@@ -67,6 +74,7 @@ constexpr Key kKeys[] = {
     {"servers.promotion", &Settings::promotionServer, kServer},
     {"servers.content", &Settings::serverContent, kContent},
     {"servers.sample_page", &Settings::samplePage, kPrivatePage},
+    {"ads.promotion_link", &Settings::promotionLink, kLink},
     {"device.country", &Settings::country, kCountry},
 };
 
@@ -84,6 +92,54 @@ std::vector<std::string> ReadTexts(const toml::node& node, std::string_view name
     return texts;
 }
 
+using AdText = Harrow::AdInfomation::Text;
+using AdSize = Harrow::AdInfomation::AdMob::Size;
+using AdId = std::variant<AdText*, int*, AdSize*>;
+
+/// The id that a key names, if it names one.
+std::optional<AdId> FindAdId(const std::string& name, Harrow::AdInfomation& ids) {
+    const std::map<std::string, AdId> fields = {
+        {"ads.mediation.banner.adUnitId", &ids.mediation.banner.adUnitId},
+        {"ads.mediation.interstitial.adUnitId", &ids.mediation.interstitial.adUnitId},
+        {"ads.adMob.interstitial.adUnitId", &ids.adMob.interstitial.adUnitId},
+        {"ads.adMob.dialog.adUnitId", &ids.adMob.dialog.adUnitId},
+        {"ads.adMob.dialog.size", &ids.adMob.dialog.size},
+        {"ads.nend.banner.apiKey", &ids.nend.banner.apiKey},
+        {"ads.nend.banner.spotID", &ids.nend.banner.spotID},
+        {"ads.nend.interstitial.apiKey", &ids.nend.interstitial.apiKey},
+        {"ads.nend.interstitial.spotID", &ids.nend.interstitial.spotID},
+        {"ads.nend.icon.apiKey", &ids.nend.icon.apiKey},
+        {"ads.nend.icon.spotID", &ids.nend.icon.spotID},
+        {"ads.nend.dialog.apiKey", &ids.nend.dialog.apiKey},
+        {"ads.nend.dialog.spotID", &ids.nend.dialog.spotID},
+        {"ads.aster.icon.mediaCode", &ids.aster.icon.mediaCode},
+        {"ads.gameFeat.icon.span", &ids.gameFeat.icon.span},
+        {"ads.directTap.icon.appCode", &ids.directTap.icon.appCode},
+        {"ads.inMobi.banner.appId", &ids.inMobi.banner.appId},
+        {"ads.imobile.interstitial.publisherID", &ids.imobile.interstitial.publisherID},
+        {"ads.imobile.interstitial.mediaId", &ids.imobile.interstitial.mediaId},
+        {"ads.imobile.interstitial.spotId", &ids.imobile.interstitial.spotId},
+        {"ads.zucks.interstitial.mediaId", &ids.zucks.interstitial.mediaId},
+    };
+    return fields.contains(name) ? std::optional(fields.at(name)) : std::nullopt;
+}
+
+void ReadAdId(const toml::node& node, std::string_view name, AdId field) {
+    if (AdText** text = std::get_if<AdText*>(&field)) {
+        if (!node.is_string())
+            Reject(node.source(), fmt::format("{} must be a text", name));
+        **text = node.as_string()->get();
+        return;
+    }
+    const std::optional<int> number = node.is_integer() ? node.value<int>() : std::nullopt;
+    if (!number)
+        Reject(node.source(), fmt::format("{} must be a whole number", name));
+    if (AdSize** size = std::get_if<AdSize*>(&field))
+        **size = static_cast<AdSize>(*number);
+    else
+        *std::get<int*>(field) = *number;
+}
+
 void ReadTable(const toml::table& table, const std::string& prefix, Settings& settings) {
     for (const auto& [word, node] : table) {
         const std::string name = prefix + std::string(word.str());
@@ -94,6 +150,8 @@ void ReadTable(const toml::table& table, const std::string& prefix, Settings& se
             settings.*key->field = *value;
         } else if (name == "debug.device_ids") {
             settings.debugDeviceIds = ReadTexts(node, name);
+        } else if (const auto id = FindAdId(name, settings.adInfomation)) {
+            ReadAdId(node, name, *id);
         } else if (node.is_table()) {
             ReadTable(*node.as_table(), name + '.', settings);
         } else {

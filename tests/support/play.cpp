@@ -13,6 +13,7 @@
 #include "screens/gift/gift_index.h"
 #include "screens/gift/login_bonus.h"
 #include "screens/map/stage_select_manager.h"
+#include "services/ads/ad_manager.h"
 
 namespace support {
 namespace {
@@ -38,6 +39,10 @@ void ForgetTheLastLaunch() {
     StageSelectManager::firstFlag = true;
     StageSelectManager::autoNextStageOpen = false;
     GiftIndex::takenIds.clear();
+
+    using Harrow::Android::Ad::AdManager;
+    AdManager::AdTable = AdManager::oldAdTable = nullptr;
+    AdManager::StartExecute = {};
 }
 
 /// Takes the login bonus out of each map before its reply can come.

@@ -47,4 +47,10 @@ inline RandomStream& Random() {
     return stream;
 }
 
+/// For draws whose moment depends on the network. They must not shift the game's stream.
+inline RandomStream& SideRandom() {
+    static RandomStream stream(0);
+    return stream;
+}
+
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/basic/ad_infomation.h"
+
 /// What differs from one installation of the game to another. The host fills it before the first scene.
 struct GameSettings {
     // Each server is a scheme and a host, with no slash at the end.
@@ -16,6 +18,10 @@ struct GameSettings {
 
     /// A page that is no picture, to learn how such a reply looks. Empty means the game server's root.
     std::string samplePage;
+
+    /// Where the house ads of the built-in ad table lead. Empty means nowhere.
+    std::string promotionLink;
+    Harrow::AdInfomation adInfomation;
 
     /// On these devices every stage is open, and the player's status is not reported.
     std::vector<std::string> debugDeviceIds{"47163925840617", "620491738264018", "47163925840617",
