@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/scene/android_back_button_custom.h"
+#include "scenes/ads.h"
 #include "scenes/kit/button.h"
 #include "scenes/scenes.h"
 #include "screens/mode_select/mode_select_manager.h"
@@ -106,6 +107,7 @@ void BuildModeSelect() {
     auto& modes = ui.Add<ModeSelectManager>();
     modes.stageButton = AddStagesCard(ui).Sends(modes, "SetStageSelect").Message();
     AddEndlessCard(ui).Sends(modes, "SetEndless").Loads("Endless");
+    AddModeSelectAds(ui);
 }
 
 }  // namespace scenes

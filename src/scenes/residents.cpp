@@ -3,9 +3,10 @@
 #include "core/scene/scene_manager2.h"
 #include "framework/basic/game_settings.h"
 #include "framework/net/game_server.h"
+#include "scenes/ads.h"
 #include "scenes/android_bridge.h"
-#include "scenes/kit/node.h"
 #include "scenes/information_dialog.h"
+#include "scenes/kit/node.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
@@ -43,6 +44,7 @@ void BuildResidents() {
     AddSaveData();
     AddSceneLoader();
     AddMainManager();
+    AddAdResidents();
 }
 
 }  // namespace scenes

@@ -5,11 +5,13 @@
 #include "core/settings/setting.h"
 #include "engine/device/application.h"
 #include "engine/widgets/hit_area.h"
+#include "scenes/ads.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/scenes.h"
 #include "scenes/settings_window.h"
 #include "screens/title/title_back_button.h"
 #include "screens/title/title_manager.h"
+#include "services/ads/ad_controller.h"
 
 namespace scenes {
 namespace {
@@ -109,14 +111,16 @@ void BuildTitle() {
     ui.AddLabel("Version", fmt::format("v{}", engine::Application::Version()), {230, -413},
                 Cream(13).Colored(palette::kMist).Right());
 
-    auto& title = ui.Add<TitleManager>();
+    auto& title = ui.AddGroup("TitleManager").Add<TitleManager>();
     title.setting = AddSettingsWindow(ui);
     const Dialog quitDialog = AddQuitDialog(ui, title);
     AddMenu(ui.AddGroup("Menu"), title, quitDialog);
+    AddTitleAds(ui);
 
     auto& backKey = ui.Add<TitleBackButton>();
     backKey.settingsWindow = title.setting->window;
     backKey.quitDialog = quitDialog.Window();
+    backKey.exitDialog = AddExitDialog(ui, title);
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include "core/scene/android_back_button_custom.h"
 #include "core/scene/scene_manager2.h"
 #include "core/world/stage_data.h"
+#include "engine/device/android_bridge.h"
 #include "engine/scene/scenes.h"
 #include "support/play.h"
 
@@ -38,6 +39,7 @@ protected:
     }
 
     bool Shows(std::string_view sprite) { return game->Look().ShowsSprite(sprite); }
+    bool ShowsExitDialog() { return game->Look().FindButton("AdDialog/Content/Positive") != nullptr; }
     bool AsksToQuit() { return game->Look().FindButton("QuitDialog/Window/Yes") != nullptr; }
 };
 
@@ -102,10 +104,32 @@ TEST_F(Title, TheBackKeyClosesAWindowOrElseAsksToQuit) {
     PressBack();
     EXPECT_THAT(Checked(), IsEmpty());
     EXPECT_FALSE(AsksToQuit());
+    EXPECT_FALSE(ShowsExitDialog());
+    PressBack();
+    game->Step(400);
+    EXPECT_TRUE(ShowsExitDialog());
+    EXPECT_FALSE(game->Look().FindButton("Neutral"));
+    PressBack();
+    EXPECT_FALSE(ShowsExitDialog() || AsksToQuit() || game->HasQuit());
+
+    game->Press("Quit");
+    PressBack();
+    EXPECT_FALSE(ShowsExitDialog() || AsksToQuit());
+
+    SaveData::instance->data.muteFlag = true;
+    PressBack();
+    game->Press("Positive");
+    game->Step();
+    EXPECT_TRUE(game->HasQuit());
+    Start();
+    EXPECT_TRUE(SaveData::instance->data.muteFlag);
+}
+
+TEST_F(Title, AsksByItselfWhenTheExitDialogCannotBeShown) {
+    Start();
+    engine::AndroidBridge::Register("com.harrowmere.ad.AdDialogNormal", {});
     PressBack();
     EXPECT_TRUE(AsksToQuit());
-    PressBack();
-    EXPECT_FALSE(AsksToQuit() || game->HasQuit());
 }
 
 TEST_F(Title, ForgetsTheChosenStage) {

@@ -57,6 +57,16 @@ class LoginBonusRemover : public engine::Component {
     }
 };
 
+/// Takes each interstitial's slot out before its first load.
+class InterstitialRemover : public engine::Component {
+    void OnCreate() override { object().KeepAcrossScenes(); }
+
+    void Update() override {
+        while (engine::Object* slot = engine::Object::Find("InterstitialSlot"))
+            slot->SetActive(false);
+    }
+};
+
 }  // namespace
 
 drive::Driver& Play::Start(const std::string& scene) {
@@ -67,6 +77,8 @@ drive::Driver& Play::Start(const std::string& scene) {
     game.emplace(options);
     if (!withLoginBonus)
         engine::Object::Create("LoginBonusRemover").Add<LoginBonusRemover>();
+    if (!withInterstitials)
+        engine::Object::Create("InterstitialRemover").Add<InterstitialRemover>();
     game->Settle();
     return *game;
 }

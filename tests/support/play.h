@@ -32,7 +32,8 @@ protected:
 
     TempDir folder;
     std::string settings = "[device]\ncountry = \"US\"\n";  ///< The text of settings.toml.
-    bool withLoginBonus = false;  ///< It would stand in the way of every first visit to the map.
+    bool withLoginBonus = false;     ///< It would stand in the way of every first visit to the map.
+    bool withInterstitials = false;  ///< Whether the title has one depends on how soon the ad table comes.
     drive::Options options;
     std::optional<drive::Driver> game;
 };

@@ -6,6 +6,7 @@
 #include "engine/device/guid.h"
 #include "engine/storage/prefs.h"
 #include "host/plugin/dialogs.h"
+#include "host/plugin/placeholder_ad.h"
 
 namespace host {
 namespace {
@@ -66,6 +67,7 @@ void Plugin::Install(const std::string& country) {
     AndroidBridge::Register("com.harrowmere.utility.UrlScheme", UrlSchemeClass());
     AndroidBridge::Register("com.harrowmere.utility.MenuActivity", MenuClass());
     AndroidBridge::Register("com.harrowmere.notification.Notification", notifications.Class());
+    PlaceholderAd::RegisterClasses();
 }
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include "engine/tween/widget_tween.h"
 #include "engine/widgets/hit_area.h"
 #include "engine/widgets/panel.h"
+#include "host/plugin/tap_action.h"
 #include "scenes/kit/button.h"
 
 namespace host {
@@ -29,19 +30,6 @@ constexpr Color kTitleColor = Color::Hex(0x1c2230);
 constexpr Color kMessageColor = Color::Hex(0x444c5e);
 constexpr Color kAccent = Color::Hex(0x1f5fc4);
 constexpr Color kPaleAccent = Color::Hex(0xe2eaf8);
-
-/// Runs a function when its object is tapped.
-class TapAction : public engine::Component {
-public:
-    explicit TapAction(std::function<void()> action) : action(std::move(action)) {}
-
-    static void Receivers(engine::ReceiverTable<TapAction>& on) { on("OnClick", &TapAction::Run); }
-
-private:
-    void Run() { action(); }
-
-    std::function<void()> action;
-};
 
 /// Places things one below another, from its object's origin down.
 class Column : public Node {

@@ -82,9 +82,8 @@ void AddButtons(Node ui, StageSelectManager& manager) {
     manager.prevWorldButton = AddWorldButton(hud, "PrevWorld", "prev", {-46, kBottomRow}, kArrowSize)
                                   .Sends(manager, "SetPrevWorld");
     hud.AddSprite("ModePlate", "plate", kModePlace, {96, 96});
-    manager.difficultWorldButton = AddWorldButton(hud, "Mode", "stage_icon_2", kModePlace, {84, 84})
-                                       .Sends(manager, "SetDifficultWorld");
-    manager.asterAndGameFeatRight = hud.AddGroup("AdIcons");
+    manager.difficultWorldButton =
+        AddWorldButton(hud, "Mode", "stage_icon_2", kModePlace, {84, 84}).Sends(manager, "SetDifficultWorld");
 }
 
 void AddPurse(Node ui, StageSelectManager& manager, Node fallTarget) {

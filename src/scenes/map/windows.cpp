@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "play/field/bubble_manager.h"
+#include "scenes/ads.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/map/map_parts.h"
 
@@ -104,6 +105,10 @@ Node AddReadyWindow(Node ui, StageSelectManager& manager, const Shops& shops) {
     manager.goalWindow = AddGoal(dialog);
     AddTreasure(dialog, manager);
     AddItemStrip(dialog, manager, shops);
+
+    const Node ads = dialog.AddGroup("Ads");
+    dialog.Window().tweenInvisibleObjects.push_back(ads);
+    manager.asterAndGameFeatRight = AddReadyAd(ads, {176, -192});
 
     const Button start(dialog, "Start", Tone::Green, {0, -192}, {280, 88});
     start.AddCaption("logo_15");

@@ -3,6 +3,7 @@
 #include "core/dialog/widget_event.h"
 #include "core/scene/input_name.h"
 #include "engine/tween/widget_tween.h"
+#include "scenes/ads.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/kit/entrance.h"
 
@@ -115,6 +116,8 @@ Exits AddResultWindow(Node ui, GameManager& controller, std::string_view backCap
     auto& mirror = score.Add<InputName>();
     mirror.uiLabel = controller.score->numberLabel;
     mirror.textMesh = score.AddLabel("Number", "0", {144, 0}, Ink(42).Right().Within(200));
+
+    AddResultAds(contents, frame.Bottom() - 40);
 
     const float buttonsY = frame.Bottom() + 68;
     const Exits exits{Button(contents, "Retry", Tone::Green, {76, buttonsY}, {190, 72}).Breathes(),
