@@ -33,6 +33,10 @@ TEST_F(SettingsTest, ReadsThePlayersOwnFile) {
         promotion = "http://pictures.example"
         [device]
         country = "FR"
+        [ads]
+        promotion_link = "https://link.example/games"
+        mediation.banner.adUnitId = "unit"
+        gameFeat.icon.span = 12
     )");
     const Settings settings = Settings::Load();
     EXPECT_EQ(settings.gameServer, "https://game.example");
@@ -40,6 +44,9 @@ TEST_F(SettingsTest, ReadsThePlayersOwnFile) {
     EXPECT_EQ(settings.analyticsServer, "");
     EXPECT_EQ(settings.promotionServer, "http://pictures.example");
     EXPECT_EQ(settings.country, "FR");
+    EXPECT_EQ(settings.promotionLink, "https://link.example/games");
+    EXPECT_EQ(settings.adInfomation.mediation.banner.adUnitId, "unit");
+    EXPECT_EQ(settings.adInfomation.gameFeat.icon.span, 12);
 }
 
 TEST_F(SettingsTest, WithoutAFileTheCountryIsTheLocales) {
@@ -59,6 +66,7 @@ TEST_F(SettingsTest, SaysWhereTheFaultIs) {
         {"servers.analytics = 'http://far.example'", ":1: servers.analytics must be"},
         {"servers.promotion = 'http://far.example/path'", ":1: servers.promotion must be"},
         {"device.country = 'Japan'", ":1: device.country must be"},
+        {"ads.gameFeat.icon.span = '12'", ":1: ads.gameFeat.icon.span must be"},
         {"device.county = 'JP'", ":1: device.county is not a setting"},
         {"\n[servers", ":2: "},
     };
