@@ -4,6 +4,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -49,6 +50,17 @@ std::optional<std::string> ReadLink(const std::string& text) {
     return text.empty() || engine::Url::Parse(text) ? std::optional(text) : std::nullopt;
 }
 
+/// One step of an address's path, which can lead nowhere else.
+std::optional<std::string> ReadFolder(const std::string& text) {
+    const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; };
+    return !text.empty() && std::ranges::all_of(text, isPlain) ? std::optional(text) : std::nullopt;
+}
+
+std::optional<std::string> ReadAccessCode(const std::string& text) {
+    constexpr size_t kLength = 10;
+    return text.size() == kLength ? ReadFolder(text) : std::nullopt;
+}
+
 std::optional<std::string> ReadCountry(const std::string& text) {
     return Environment::IsCountryCode(text) ? std::optional(text) : std::nullopt;
 }
@@ -65,6 +77,8 @@ constexpr Rule kPrivateServer{
 constexpr Rule kPrivatePage{
     ReadPrivatePage, R"(an address, like "https://example.com/about" (plain http is for this machine only))"};
 constexpr Rule kLink{ReadLink, R"(an address, like "https://example.com/games")"};
+constexpr Rule kFolder{ReadFolder, "a name of letters, digits, - and _"};
+constexpr Rule kAccessCode{ReadAccessCode, "ten letters or digits"};
 constexpr Rule kCountry{ReadCountry, R"(two capital letters, like "JP")"};
 
 constexpr Key kKeys[] = {
@@ -75,6 +89,9 @@ constexpr Key kKeys[] = {
     {"servers.content", &Settings::serverContent, kContent},
     {"servers.sample_page", &Settings::samplePage, kPrivatePage},
     {"ads.promotion_link", &Settings::promotionLink, kLink},
+    {"promotion.access_code", &Settings::promotionAccessCode, kAccessCode},
+    {"promotion.folder", &Settings::promotionFolder, kFolder},
+    {"promotion.maker_page", &Settings::makerPage, kLink},
     {"device.country", &Settings::country, kCountry},
 };
 

@@ -5,6 +5,7 @@
 #include "core/scene/android_back_button_custom.h"
 #include "scenes/ads.h"
 #include "scenes/kit/button.h"
+#include "scenes/promotion.h"
 #include "scenes/scenes.h"
 #include "screens/mode_select/mode_select_manager.h"
 
@@ -86,13 +87,13 @@ Button AddEndlessCard(Node ui) {
     return card;
 }
 
-/// It leaves the right corner to a promotion's icon.
 void AddHeader(Node ui) {
     const Node header = ui.AddGroup("Header", {0, 382});
     header.AddSprite("Ribbon", "window_title", {0, -4}, {304, 0});
     header.AddLabel("Title", Phrase{.jp = "モードをえらぶ", .en = "Choose a mode"}, {0, 0},
                     Cream(26, palette::kVioletDark).Within(208));
     Button::Round(header, "Back", Tone::Blue, "icon_back", {-196, 0}).Reports(kPage).Loads("Title");
+    AddPromotionIcon(header, {198, 0});
 }
 
 }  // namespace
@@ -108,6 +109,7 @@ void BuildModeSelect() {
     modes.stageButton = AddStagesCard(ui).Sends(modes, "SetStageSelect").Message();
     AddEndlessCard(ui).Sends(modes, "SetEndless").Loads("Endless");
     AddModeSelectAds(ui);
+    AddPromotionPage(ui);
 }
 
 }  // namespace scenes

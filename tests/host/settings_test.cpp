@@ -65,6 +65,7 @@ TEST_F(SettingsTest, SaysWhereTheFaultIs) {
         {"servers.game = 'game.example'", ":1: servers.game must be"},
         {"servers.analytics = 'http://far.example'", ":1: servers.analytics must be"},
         {"servers.promotion = 'http://far.example/path'", ":1: servers.promotion must be"},
+        {"promotion.access_code = '../../../a'", ":1: promotion.access_code must be"},
         {"device.country = 'Japan'", ":1: device.country must be"},
         {"ads.gameFeat.icon.span = '12'", ":1: ads.gameFeat.icon.span must be"},
         {"device.county = 'JP'", ":1: device.county is not a setting"},

@@ -1,6 +1,7 @@
 #include "engine/render/image.h"
 
 #include <SDL_image.h>
+#include <stb_image.h>
 
 #include <algorithm>
 #include <array>
@@ -22,6 +23,15 @@ Surface Wrap(const Image& image) {
                                                   image.height, 32, image.Pitch(), SDL_PIXELFORMAT_RGBA32));
 }
 
+/// Asks the header alone, because a file of a few kilobytes can unpack to gigabytes.
+bool FitsWithin(std::string_view file, int largestSide) {
+    int width = 0;
+    int height = 0;
+    return stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), static_cast<int>(file.size()),
+                                 &width, &height, nullptr) &&
+           std::max(width, height) <= largestSide;
+}
+
 }  // namespace
 
 Image Image::OfSize(int width, int height) {
@@ -29,9 +39,9 @@ Image Image::OfSize(int width, int height) {
             std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * kPixelBytes)};
 }
 
-std::optional<Image> Image::Decode(std::string_view file) {
+std::optional<Image> Image::Decode(std::string_view file, int largestSide) {
     const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), &SDL_RWclose);
-    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get())))
+    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get())) || !FitsWithin(file, largestSide))
         return std::nullopt;
     const Surface decoded = Own(IMG_Load_RW(stream.get(), SDL_FALSE));
     if (!decoded)

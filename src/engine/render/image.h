@@ -11,6 +11,7 @@ namespace engine {
 /// Pixels in memory: four bytes each, red first and with straight alpha, in rows from the top.
 struct Image {
     static constexpr int kPixelBytes = 4;
+    static constexpr int kLargestSide = 4096;  ///< Of a picture that may have come from anywhere.
 
     int width = 0;
     int height = 0;
@@ -19,8 +20,8 @@ struct Image {
     /// A transparent picture.
     static Image OfSize(int width, int height);
 
-    /// Reads a PNG or a JPEG. Anything else gives nothing.
-    static std::optional<Image> Decode(std::string_view file);
+    /// Reads a PNG or a JPEG of at most `largestSide` each way. Anything else gives nothing.
+    static std::optional<Image> Decode(std::string_view file, int largestSide = kLargestSide);
 
     /// What stands in for data that is no picture: 8 by 8, a magenta and black chequer.
     static Image Placeholder();

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/storage/file.h"
@@ -14,7 +15,7 @@ Texture::Texture(std::filesystem::path file, int width, int height)
 Image Texture::Pixels() const {
     if (file.empty())
         return image;
-    std::optional<Image> decoded = Image::Decode(ReadFile(file));
+    std::optional<Image> decoded = Image::Decode(ReadFile(file), std::max(Width(), Height()));
     if (!decoded || decoded->width != Width() || decoded->height > Height())
         throw std::runtime_error(file.string() + " is damaged; build or install the game again");
     return std::move(*decoded);

@@ -14,6 +14,13 @@ struct GameSettings {
     std::string analyticsServer;
     std::string promotionServer;
 
+    // The promotion's files are in MORE_<access code>/<folder>/ on its server. The stand-in takes any code.
+    std::string promotionAccessCode = "0000000000";
+    std::string promotionFolder = "330_Gemfrolic";
+
+    /// Where the more-games icon leads when it has no game to show. Empty hides it instead.
+    std::string makerPage;
+
     std::filesystem::path saveFile;
 
     /// A page that is no picture, to learn how such a reply looks. Empty means the game server's root.
