@@ -15,6 +15,7 @@
 #include "framework/net/game/json_operation.h"
 #include "services/purchase/purchase_listener.h"
 
+class AdmobRewardManager;
 class MessageWindow;
 class TouchMessage;
 
@@ -79,6 +80,8 @@ public:
 
     static inline engine::Ref<MainManager> instance;
     static inline engine::Ref<engine::AudioSource> bgm;
+
+    engine::Ref<AdmobRewardManager> rewardManager;  ///< Where the video buttons find it.
 
     engine::Ref<MessageWindow> informationDialog;
     engine::Ref<engine::Label> informationDialogTitle;

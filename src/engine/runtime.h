@@ -18,6 +18,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tween.h"
+#include "engine/video/rewarded_video.h"
 #include "engine/widgets/pointer.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ private:
     Application application;
     AndroidBridge android;
     Purchasing purchasing;
+    RewardedVideo rewardedVideo;
     Time time;
     Prefs prefs;
     WebClient web;

@@ -19,6 +19,7 @@ Game::Game(const Options& options, engine::RuntimeOptions runtimeOptions)
     PrepareSaveFile(folder.SaveFile());
     plugin.Install(settings.country);
     engine::Purchasing::SetStore(store);
+    engine::RewardedVideo::SetService(video);
     GameSettings::Current().saveFile = folder.SaveFile();
     scenes::RegisterAll();
     const std::string scene = options.scene.empty() ? scenes::kFirstScene : options.scene;

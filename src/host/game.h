@@ -8,6 +8,7 @@
 #include "host/plugin/plugin.h"
 #include "host/settings.h"
 #include "host/store/stand_in_store.h"
+#include "host/video/stand_in_video.h"
 #include "server/server.h"
 
 namespace host {
@@ -36,6 +37,7 @@ private:
     DataFolder folder;
     Plugin plugin;
     StandInStore store;
+    StandInVideo video;
     std::optional<server::Server> standIn;  // Outlives the runtime, whose last requests it answers.
     engine::Runtime runtime;
 };

@@ -8,6 +8,7 @@
 #include "scenes/information_dialog.h"
 #include "scenes/kit/node.h"
 #include "scenes/scenes.h"
+#include "services/ads/video/admob_reward_manager.h"
 
 namespace scenes {
 namespace {
@@ -22,7 +23,10 @@ void AddSaveData() {
 void AddMainManager() {
     engine::Object& object = engine::Object::Create("MainManager");
     object.Add<engine::AudioSource>("music").playback.loop = true;
-    AddInformationDialog(object.Add<MainManager>());
+    auto& manager = object.Add<MainManager>();
+    manager.rewardManager = object.Add<AdmobRewardManager>();
+    manager.rewardManager->adUnitId = "plinkett-reward";
+    AddInformationDialog(manager);
 }
 
 void AddSceneLoader() {

@@ -36,6 +36,9 @@ void AddLoginBonus(Node ui, const StageSelectManager& manager);
 /// The presents window, and the button that opens it.
 void AddPresents(Node ui);
 
+/// The button that offers a life for a video, and its windows.
+void AddVideoOffer(Node ui);
+
 /// Slowly turning rays of light.
 void AddRays(Node parent, Vec2 at, float size, engine::Color color, int depth = 0);
 

@@ -50,6 +50,7 @@ void BuildStageSelect() {
     map::AddPurse(ui, manager, start);
     map::AddUnlockWindow(ui, manager);
     map::AddPresents(ui);
+    map::AddVideoOffer(ui);
     map::AddLoginBonus(ui, manager);
 
     ui.Add<MapBackButton>().animeFilter = manager.animeFilter;

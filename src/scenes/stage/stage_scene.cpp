@@ -8,6 +8,8 @@
 #include "scenes/stage/field.h"
 #include "scenes/stage/play_windows.h"
 #include "scenes/stage/stage_hud.h"
+#include "scenes/video_dialog.h"
+#include "services/ads/video/video_ads_button_stage.h"
 #include "services/purchase/purchase_manager.h"
 
 namespace scenes {
@@ -81,6 +83,19 @@ void AddBreakBubbleOffer(Node ui, StageModeManager& stage) {
     stage.starBubbleWindow = offer.Window();
     offer.AddAnswer("Yes", Tone::Green, "logo_28", Dialog::Slot::Left).Sends(stage, "UseStarBubble");
     offer.AddAnswer("No", Tone::Red, "logo_29", Dialog::Slot::Right).Sends(stage, "CloseStarBubbleWindow");
+}
+
+void AddRewardOffer(Node ui, StageModeManager& stage) {
+    auto& rewardButton = ui.AddGroup("RewardButton").Add<VideoAdsButtonStage>();
+    rewardButton.stagemodemanager = stage;
+
+    const VideoDialog offer(ui, "Reward", {.jp = "ラッキーチャンス", .en = "Lucky Chance"}, rewardButton);
+    stage.rewardWindow = offer.Window();
+    offer.WhenClosed(stage.object(), "BuyStop");
+    offer.text.object().Add<PhraseLabel>(Phrase{.jp = "動画を見てバブルをゲット！", .en = "Watch a video for an extra shot!"});
+    offer.caption.object().Add<PhraseLabel>(Phrase{.jp = "このステージで使えます", .en = "For this stage only"});
+    offer.prize.AddSprite("Bubble", "title_bubble_2", {0, 0}, {116, 116});
+    offer.prize.AddLabel("Count", "+1", {56, -40}, Cream(52, palette::kGreenDark).Colored(palette::kGreenLight));
 }
 
 void AddStageShops(Node ui, StageModeManager& stage) {
@@ -167,6 +182,7 @@ StageModeManager& AddStage(Node ui, bool endless) {
     AddExits(ui, hud, stage);
     AddContinueOffer(ui, stage);
     AddBreakBubbleOffer(ui, stage);
+    AddRewardOffer(ui, stage);
     AddStageShops(ui, stage);
     return stage;
 }
