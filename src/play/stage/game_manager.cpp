@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/global.h"
-#include "core/sound.h"
+#include "core/save/save_data.h"
 #include "engine/device/calendar.h"
 #include "engine/scene/bind.h"
 #include "engine/scene/wiring.h"
@@ -15,23 +15,14 @@ void GameManager::Receivers(engine::ReceiverTable<GameManager>& on) {
 }
 
 void GameManager::Describe(engine::Wiring& wiring) const {
-    wiring.Needs(bubbleManager, score, menuWindow, resultWindow, clearLogo, gameOverLogo, clearSound,
-                 gameOverSound);
+    PlayManager::Describe(wiring);
+    wiring.Needs(bubbleManager);
 }
 
 void GameManager::Init() {
     InitBubbleManager();
     InitWindow();
     InitBubbleReleaseBonus();
-}
-
-void GameManager::InitWindow() {
-    resultWindow->InitOpenAnimation();
-    menuWindow->Init();
-    for (const engine::Ref<engine::Sprite>& logo : {resultWindow->resultLogo, clearLogo, gameOverLogo}) {
-        logo->object().SetActive(true);
-        logo->SetAlpha(0);
-    }
 }
 
 void GameManager::InitBubbleReleaseBonus() {
@@ -44,16 +35,6 @@ void GameManager::InitBubbleReleaseBonus() {
 void GameManager::BuyStop() {
     StopFinish();
     bubbleManager->continueFlag = true;
-}
-
-void GameManager::OpenResult(Outcome outcome) {
-    if (resultWindow->IsShown())
-        return;
-    const bool cleared = outcome == Outcome::Clear;
-    resultWindow->resultLogo = cleared ? clearLogo : gameOverLogo;
-    resultWindow->object().SetActive(true);
-    resultWindow->Open();
-    PlayUnlessMuted(cleared ? *clearSound : *gameOverSound);
 }
 
 void GameManager::InsertLocalScore() const {

@@ -23,7 +23,7 @@ Node Unfolding(const WindowFrame& frame) {
     return contents;
 }
 
-void AddLogos(Node root, GameManager& controller, Vec2 at) {
+void AddLogos(Node root, PlayManager& controller, Vec2 at) {
     const std::string language = IsTextJapanese() ? "_jp" : "";
     controller.clearLogo = root.AddSprite("ClearLogo", "clear_logo" + language, at);
     controller.gameOverLogo = root.AddSprite("GameOverLogo", "game_over_logo" + language, at);
@@ -60,13 +60,29 @@ engine::Label& AddReadout(Node hud, std::string name, const Phrase& heading, Vec
     return readout.AddLabel("Number", "0", {0, -1}, Cream(22).Within(width - 20));
 }
 
-void AddScore(Node hud, GameManager& controller, Vec2 at, float width) {
+void AddScore(Node hud, PlayManager& controller, Vec2 at, float width) {
     engine::Label& number = AddReadout(hud, "Score", {.jp = "スコア", .en = "SCORE"}, at, width);
     controller.score = number.object().Add<Score>();
     controller.score->numberLabel = number;
 }
 
-Exits AddPauseMenu(Node ui, Node hud, GameManager& controller, std::string_view backCaption) {
+TimeGauge& AddClock(Node hud, Vec2 at, float width) {
+    const Node root = hud.AddGroup("Clock", at);
+    const float left = 32 - width / 2;
+    root.AddSprite("Track", "gauge_track", {8, 0}, {width - 16, 30});
+    auto& bar = root.AddSprite("Fill", "gauge_fill", {left, 0}, {width - 37, 22});
+    bar.pivot = engine::Pivot::Left;
+    root.AddSprite("Icon", "clock_icon", {left - 12, 0}, {46, 46});
+
+    auto& clock = root.Add<TimeGauge>();
+    clock.timeGaugePrefab = bar.object();
+    clock.restTimeLabel = root.AddLabel("Rest", "", {8, 0}, Cream(20));
+    clock.addTimeLabel = root.AddLabel("Added", "", {width / 2 - 12, 2},
+                                       Cream(32, palette::kGreenDark).Colored(palette::kGreenLight).Right());
+    return clock;
+}
+
+Exits AddPauseMenu(Node ui, Node hud, PlayManager& controller, std::string_view backCaption) {
     const Node root = ui.AddPanel("Menu", kMenuOrder);
     const Node dimmer = root.AddDimmer("Filter").Hidden();
     dimmer.Add<WidgetEvent>();
@@ -91,7 +107,7 @@ Exits AddPauseMenu(Node ui, Node hud, GameManager& controller, std::string_view 
     return {addButton("Retry", Tone::Blue, "logo_19", -8), addButton("Back", Tone::Blue, backCaption, -94)};
 }
 
-Exits AddResultWindow(Node ui, GameManager& controller, std::string_view backCaption, bool hasStars) {
+Exits AddResultWindow(Node ui, PlayManager& controller, std::string_view backCaption, bool hasStars) {
     const Node root = ui.AddPanel("Result", kResultOrder);
     auto& result = root.Add<ResultWindow>();
     controller.resultWindow = result;

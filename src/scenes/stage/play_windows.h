@@ -1,6 +1,7 @@
 #pragma once
 
-#include "play/stage/game_manager.h"
+#include "play/stage/play_manager.h"
+#include "play/stage/time_gauge.h"
 #include "scenes/kit/button.h"
 
 /// What every play scene has over its field.
@@ -19,12 +20,15 @@ struct Exits {
 engine::Label& AddReadout(Node hud, std::string name, const Phrase& heading, Vec2 at, float width);
 
 /// The controller's score, as a readout.
-void AddScore(Node hud, GameManager& controller, Vec2 at, float width);
+void AddScore(Node hud, PlayManager& controller, Vec2 at, float width);
+
+/// The clock of a timed mode, as a bar of this width.
+TimeGauge& AddClock(Node hud, Vec2 at, float width);
 
 /// The pause button in the HUD's upper left corner, and the menu that it opens.
-Exits AddPauseMenu(Node ui, Node hud, GameManager& controller, std::string_view backCaption);
+Exits AddPauseMenu(Node ui, Node hud, PlayManager& controller, std::string_view backCaption);
 
 /// The result, with room for stars above its score if it is to have any. The score must be there already.
-Exits AddResultWindow(Node ui, GameManager& controller, std::string_view backCaption, bool hasStars);
+Exits AddResultWindow(Node ui, PlayManager& controller, std::string_view backCaption, bool hasStars);
 
 }  // namespace scenes
