@@ -16,6 +16,7 @@ void BuildModeSelect();
 void BuildStageSelect();
 void BuildStage();
 void BuildEndless();
+void BuildBlocks();
 void BuildEvent();
 void BuildRecord();
 void BuildRanking();

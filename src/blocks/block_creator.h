@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Marks the object under which a board makes its cells.
+class BlockCreator : public engine::Component {};
