@@ -22,7 +22,9 @@ void MainManager::Receivers(engine::ReceiverTable<MainManager>& on) {
 }
 
 void MainManager::Describe(engine::Wiring& wiring) const {
-    wiring.Needs(rewardManager, informationDialog, informationDialogTitle, positiveMessage, positiveMessageVerCheck, informationDialogPositiveObject, informationDialogNegativeObject, informationDialogPositiveLabel, informationDialogNegativeLabel);
+    wiring.Needs(rewardManager, informationDialog, informationDialogTitle, positiveMessage,
+                 positiveMessageVerCheck, informationDialogPositiveObject, informationDialogNegativeObject,
+                 informationDialogPositiveLabel, informationDialogNegativeLabel);
 }
 
 void MainManager::OnCreate() {

@@ -182,7 +182,9 @@ private:
 
     void OnInitializeSeccess(const HM::Purchase::ProductJson& products) override;
     void OnInitializeFailed(const std::string&) override {}
-    void OnPurchaseSeccess(const HM::Purchase::PurchaseJson& purchase) override { BuySuccessDiamond(purchase); }
+    void OnPurchaseSeccess(const HM::Purchase::PurchaseJson& purchase) override {
+        BuySuccessDiamond(purchase);
+    }
     void OnPurchaseFailed(const std::string&) override {}
     void OnRegisterPurchaseDeferred(const engine::Product&) override {}
     void OnRestoreTransactionsSuccess(bool) override {}

@@ -4,8 +4,8 @@
 
 #include "core/main_manager.h"
 #include "core/save/save_data.h"
-#include "play/field/bubble_manager.h"
 #include "engine/scene/world.h"
+#include "play/field/bubble_manager.h"
 #include "support/play.h"
 
 namespace {

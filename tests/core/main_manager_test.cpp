@@ -81,7 +81,7 @@ TEST_F(Application, LivesComeBackWhileMinimisedAndWhileClosed) {
         SetLives(test.lives, 600);
         game->Quit();
         Start();
-            expectCaughtUp("closed");
+        expectCaughtUp("closed");
 
         SetLives(test.lives, 600);
         game->Pause();
@@ -195,10 +195,10 @@ TEST_F(Application, CreditsEachProductAndSavesAtOnce) {
     const struct {
         const char* product;
         int diamonds, tickets, lives;
-    } cases[] = {{"diamond1", 1, 0, 2},       {"diamond2", 6, 0, 2},  {"diamond3", 12, 0, 2},
-                 {"diamond4", 30, 0, 2},      {"diamond5", 60, 0, 2}, {"diamond6", 90, 0, 2},
-                 {"continueticket", 0, 1, 2}, {"lifepoint", 0, 0, 7}, {"itempack", 0, 0, 2},
-                 {"0", 0, 0, 2}};
+    } cases[] = {
+        {"diamond1", 1, 0, 2},  {"diamond2", 6, 0, 2},  {"diamond3", 12, 0, 2},      {"diamond4", 30, 0, 2},
+        {"diamond5", 60, 0, 2}, {"diamond6", 90, 0, 2}, {"continueticket", 0, 1, 2}, {"lifepoint", 0, 0, 7},
+        {"itempack", 0, 0, 2},  {"0", 0, 0, 2}};
     Start();
     int told = 0;
     MainManager::instance->SetBuySuccessAction([&] { ++told; });

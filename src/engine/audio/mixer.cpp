@@ -149,15 +149,15 @@ private:
     }
 
     static ALuint Load(const std::filesystem::path& file) {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wave;
         Uint8* samples = nullptr;
         Uint32 bytes = 0;
         ALuint buffer = AL_NONE;
-        if (SDL_LoadWAV(file.c_str(), &spec, &samples, &bytes) && spec.format == AUDIO_S16SYS &&
-            spec.channels <= 2) {
+        if (SDL_LoadWAV(file.c_str(), &wave, &samples, &bytes) && wave.format == AUDIO_S16SYS &&
+            wave.channels <= 2) {
             alGenBuffers(1, &buffer);
-            alBufferData(buffer, spec.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples,
-                         static_cast<ALsizei>(bytes), spec.freq);
+            alBufferData(buffer, wave.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples,
+                         static_cast<ALsizei>(bytes), wave.freq);
         } else {
             Log::Fault(fmt::format("unreadable sound: {}", file.stem().string()));
         }

@@ -92,10 +92,13 @@ void AddRewardOffer(Node ui, StageModeManager& stage) {
     const VideoDialog offer(ui, "Reward", {.jp = "ラッキーチャンス", .en = "Lucky Chance"}, rewardButton);
     stage.rewardWindow = offer.Window();
     offer.WhenClosed(stage.object(), "BuyStop");
-    offer.text.object().Add<PhraseLabel>(Phrase{.jp = "動画を見てバブルをゲット！", .en = "Watch a video for an extra shot!"});
-    offer.caption.object().Add<PhraseLabel>(Phrase{.jp = "このステージで使えます", .en = "For this stage only"});
+    offer.text.object().Add<PhraseLabel>(
+        Phrase{.jp = "動画を見てバブルをゲット！", .en = "Watch a video for an extra shot!"});
+    offer.caption.object().Add<PhraseLabel>(
+        Phrase{.jp = "このステージで使えます", .en = "For this stage only"});
     offer.prize.AddSprite("Bubble", "title_bubble_2", {0, 0}, {116, 116});
-    offer.prize.AddLabel("Count", "+1", {56, -40}, Cream(52, palette::kGreenDark).Colored(palette::kGreenLight));
+    offer.prize.AddLabel("Count", "+1", {56, -40},
+                         Cream(52, palette::kGreenDark).Colored(palette::kGreenLight));
 }
 
 void AddStageShops(Node ui, StageModeManager& stage) {

@@ -76,11 +76,13 @@ void BuyButton::UpdateItemNum(std::string_view itemPath, int itemNum) {
 }
 
 void BuyButton::BuySuccessLifePoint() {
-    Grant(Record().chancePoint, {.category = Category::LifeUp, .amount = 5, .rank = 5, .yen = kSmallItemPrice});
+    Grant(Record().chancePoint,
+          {.category = Category::LifeUp, .amount = 5, .rank = 5, .yen = kSmallItemPrice});
 }
 
 void BuyButton::BuySccessContinueTicket() {
-    Grant(Record().continuePoint, {.category = Category::ContinueTicket, .amount = 1, .yen = kSmallItemPrice});
+    Grant(Record().continuePoint,
+          {.category = Category::ContinueTicket, .amount = 1, .yen = kSmallItemPrice});
 }
 
 void BuyButton::BuySuccessStarBubble() {
@@ -98,11 +100,13 @@ void BuyButton::BuySuccessBombBubble() {
 }
 
 void BuyButton::BuySuccessAllColorBubble() {
-    Grant(Record().allColorBubblePoint, {.category = Category::AllColorBubble, .amount = 3, .yen = kBubblesPrice});
+    Grant(Record().allColorBubblePoint,
+          {.category = Category::AllColorBubble, .amount = 3, .yen = kBubblesPrice});
 }
 
 void BuyButton::BuySuccessSameColorBubble() {
-    Grant(Record().sameColorBubblePoint, {.category = Category::SameColorBubble, .amount = 3, .yen = kBubblesPrice});
+    Grant(Record().sameColorBubblePoint,
+          {.category = Category::SameColorBubble, .amount = 3, .yen = kBubblesPrice});
 }
 
 template <int index>

@@ -20,31 +20,51 @@ void Grant(ItemType type, Category category, int Record::*counter, int amount) {
 
     const int price = BuyDiamondButton::itemPrice[type];
     BuyDiamondWindow::SendUserItemsData(category, BuyDiamondWindow::ItemId::Buy, 0, amount, before,
-                                        record.*counter, price, record.diamondPoint + price, record.diamondPoint);
+                                        record.*counter, price, record.diamondPoint + price,
+                                        record.diamondPoint);
 }
 
 }  // namespace
 
 const Texts BuyDiamondButton::titleJP{
-    "バブル購入", "ライフポイントx5", "ライフ上限+3", "ブレイクバブルx3", "虹バブル x3", "ボムバブル x3", "虹ハットバブル x3", "反射 x3",
+    "バブル購入",  "ライフポイントx5", "ライフ上限+3",      "ブレイクバブルx3",
+    "虹バブル x3", "ボムバブル x3",    "虹ハットバブル x3", "反射 x3",
 };
 const Texts BuyDiamondButton::titleEN{
-    "BuyBubble", "LifePoint x5", "LifeLimit+3", "Break Bubble x3", "AllColorBubble x3", "BombBubble x3", "SameColorBreakBubble x3", "Reflection x3",
+    "BuyBubble",
+    "LifePoint x5",
+    "LifeLimit+3",
+    "Break Bubble x3",
+    "AllColorBubble x3",
+    "BombBubble x3",
+    "SameColorBreakBubble x3",
+    "Reflection x3",
 };
 const Texts BuyDiamondButton::textJP{
-    "バブルが8個増えます。", "ステージに挑戦するためのポイントです", "ライフ上限が増えます", "どんなバブルでも破壊できます。",
-    "全ての色のバブルと同じとして扱います。", "周りのバブルを破壊します。", "同じ色のバブルを全て破壊します。", "ターゲットが壁に反射するようになります",
+    "バブルが8個増えます。",
+    "ステージに挑戦するためのポイントです",
+    "ライフ上限が増えます",
+    "どんなバブルでも破壊できます。",
+    "全ての色のバブルと同じとして扱います。",
+    "周りのバブルを破壊します。",
+    "同じ色のバブルを全て破壊します。",
+    "ターゲットが壁に反射するようになります",
 };
 const Texts BuyDiamondButton::textEN{
-    "Increases 8 bubble.", "It is a point of order to challenge the stage", "Life limit increases.", "Destroy any bubble.",
-    "The same as the bubble of all colors.", "Destroy the bubble around.", "Destroy all bubbles of the same color.",
+    "Increases 8 bubble.",
+    "It is a point of order to challenge the stage",
+    "Life limit increases.",
+    "Destroy any bubble.",
+    "The same as the bubble of all colors.",
+    "Destroy the bubble around.",
+    "Destroy all bubbles of the same color.",
     "Target will be to reflect on the wall.",
 };
 const Texts BuyDiamondButton::itemSpriteName{
     "ball", "life", "add_life", "block_26_1", "block_19_1", "block_18_1", "block_22_1", "reflect",
 };
 const Texts BuyDiamondButton::buySuccessMethodName{
-    "BuySccessContinueTicket", "BuySuccessLifePoint", "BuySuccessAddLifeLimit", "BuySuccessStarBubble",
+    "BuySccessContinueTicket",  "BuySuccessLifePoint",  "BuySuccessAddLifeLimit",    "BuySuccessStarBubble",
     "BuySuccessAllColorBubble", "BuySuccessBombBubble", "BuySuccessSameColorBubble", "BuySuccessReflection",
 };
 const BuyDiamondButton::ItemTable<int> BuyDiamondButton::itemPrice{1, 1, 15, 2, 2, 2, 2, 2};

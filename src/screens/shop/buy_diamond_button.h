@@ -28,7 +28,8 @@ public:
         const Value& operator[](ItemType type) const { return values.at(static_cast<size_t>(type)); }
     };
 
-    static const ItemTable<const char*> titleJP, titleEN, textJP, textEN, itemSpriteName, buySuccessMethodName;
+    static const ItemTable<const char*> titleJP, titleEN, textJP, textEN, itemSpriteName,
+        buySuccessMethodName;
     static const ItemTable<int> itemPrice;
 
     ItemType itemType = ItemType::ContinueTicket;

@@ -23,12 +23,14 @@ void BuyWindow::BuyStart() {
     MainManager::instance->Purchase(itemId, true);
 }
 
-void BuyWindow::SendPurchaseData(int itemCategory, int itemRank, int itemBefore, int itemAfter, int cashValue) {
+void BuyWindow::SendPurchaseData(int itemCategory, int itemRank, int itemBefore, int itemAfter,
+                                 int cashValue) {
     purchaseOperation = JsonManager::Create(
-        URL::InsertUserPurchase(),
-        {Post::DeviceID, Global::deviceId, Post::ItemCategory, itemCategory, Post::ItemRank, itemRank,
-         Post::ItemBefore, itemBefore, Post::ItemAfter, itemAfter, Post::CompleteStatus, "1", Post::AppVerStr,
-         Post::AppVer, Post::PruductId, productId, Post::CashValue, cashValue, Post::OrderNumber, orderId});
+        URL::InsertUserPurchase(), {Post::DeviceID,  Global::deviceId, Post::ItemCategory,   itemCategory,
+                                    Post::ItemRank,  itemRank,         Post::ItemBefore,     itemBefore,
+                                    Post::ItemAfter, itemAfter,        Post::CompleteStatus, "1",
+                                    Post::AppVerStr, Post::AppVer,     Post::PruductId,      productId,
+                                    Post::CashValue, cashValue,        Post::OrderNumber,    orderId});
     if (purchaseOperation)
         purchaseOperation->Start();
 }

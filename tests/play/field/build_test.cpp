@@ -39,7 +39,8 @@ protected:
         StageDataExtra::Replace(StageDataExtra{1, {"30", layout}, 1, {"30", layout}});
         Start();
         SaveData::Data& data = SaveData::instance->data;
-        data.bombBubblePoint = data.allColorBubblePoint = data.sameColorBubblePoint = data.reflectionPoint = 2;
+        data.bombBubblePoint = data.allColorBubblePoint = data.sameColorBubblePoint = data.reflectionPoint =
+            2;
         for (const Item item : {Item::Bomb, Item::AllColor, Item::SameColor, Item::Reflection})
             BubbleManager::SetItemUseFlag(item, true);
         engine::Scenes::Load("Stage");

@@ -91,7 +91,11 @@ TEST_F(Rules, BlastsTakeEveryKindAndSetEachOtherOff) {
 
 TEST_F(Rules, ChameleonsAndBlanksTakeAColour) {
     Check({
-        {"a chameleon takes the burst's, and goes on holding", {"112", "-0", "--3"}, kRed, {"--2", "-1", "--3"}, 40},
+        {"a chameleon takes the burst's, and goes on holding",
+         {"112", "-0", "--3"},
+         kRed,
+         {"--2", "-1", "--3"},
+         40},
         {"cut off, it scores both ways", {"11", "-0"}, kRed, {}, 70},
         {"a landing alone does not paint it", {"10"}, kRed, {"10", "1"}},
         {"a blank takes the landing's, too late to join it", {"1y"}, kRed, {"11", "1"}},

@@ -28,8 +28,9 @@ protected:
         for (std::string& row : rows) {
             for (char& cell : row) {
                 if (random.Range(0, 100) >= emptyShare)
-                    cell = random.Range(0, 100) < specialShare ? random.Pick(kSpecials)
-                                                               : static_cast<char>('1' + random.Range(0, colours));
+                    cell = random.Range(0, 100) < specialShare
+                               ? random.Pick(kSpecials)
+                               : static_cast<char>('1' + random.Range(0, colours));
             }
         }
         Build(rows);
@@ -77,7 +78,7 @@ private:
 
     /// Steps until the shot has arrived, which it has once it no longer moves.
     void FollowTheShot(const std::vector<const Bubble*>& obstacles, const Bubble* marked) {
-        constexpr float kReach = 40.01f;  // Two radii.
+        constexpr float kReach = 40.01f;   // Two radii.
         constexpr float kNearest = 28.9f;  // The guide's cast radius and a shell's.
         const Bubble& shot = *field->nextBubble;
         for (int step = 0; shot.status == Bubble::Status::Shot; ++step) {
@@ -105,7 +106,9 @@ private:
         EXPECT_TRUE(Touch(landed, touched));
     }
 
-    static bool Touch(const Bubble& a, const Bubble& b) { return glm::distance(a.Position(), b.Position()) < 43; }
+    static bool Touch(const Bubble& a, const Bubble& b) {
+        return glm::distance(a.Position(), b.Position()) < 43;
+    }
 
     /// How many bubbles neither the roof nor a stone holds.
     int Hanging() const {

@@ -44,8 +44,9 @@ protected:
     }
 
     std::vector<Numbers> Reports() {
-        return Reported("insertUserAction", {"action_category", "action_state01", "action_state02",
-                                             "action_state03", "user_state01", "user_state02", "user_state03"});
+        return Reported("insertUserAction",
+                        {"action_category", "action_state01", "action_state02", "action_state03",
+                         "user_state01", "user_state02", "user_state03"});
     }
 
     /// The lives, the videos towards the next one and today's videos, as a crash would leave them.
@@ -131,7 +132,8 @@ TEST_F(Video, InAStageAFinishedOneGivesAShotAndPlayGoesOn) {
         SCOPED_TRACE(scene);
         StartWithOffer(scene);
         WatchToTheEnd();
-        EXPECT_THAT(Reports(), ElementsAre(Numbers{121, 1, 0, Record().chancePoint, 5, 1, Record().diamondPoint}));
+        EXPECT_THAT(Reports(),
+                    ElementsAre(Numbers{121, 1, 0, Record().chancePoint, 5, 1, Record().diamondPoint}));
         EXPECT_EQ(Record().videoAdsDaily, 0);
         EXPECT_EQ(Stage().restTouch(), 11);
         game->Step(kSecond);

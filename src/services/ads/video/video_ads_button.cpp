@@ -15,7 +15,8 @@ constexpr float HeartSpeed = 1.0f / 120;
 constexpr int LoadPointMax = 3;
 constexpr int LoadPointFrame = 20;
 
-constexpr Phrase kOffer{.jp = "動画を見てライフをゲットしちゃおう！", .en = "Watch videos to recover hearts!"};
+constexpr Phrase kOffer{.jp = "動画を見てライフをゲットしちゃおう！",
+                        .en = "Watch videos to recover hearts!"};
 constexpr Phrase kComplete{.jp = "満タン！", .en = "Complete!"};
 constexpr Phrase kRest{.jp = "あと{}回でライフ1つゲット！", .en = "{}more videos."};
 

@@ -28,12 +28,12 @@ void VideoOffer::Show() {
 
 void VideoOffer::Report(ActionCategory category, int videosToday) {
     const SaveData::Data& record = SaveData::instance->data;
-    JsonManager::Report(URL::InsertUserAction(),
-                        {Post::DeviceID, Global::deviceId, Post::ActionState01, VideoAdsHeartMaxNum,
-                         Post::ActionState02, record.videoAdsHeartNum, Post::ActionState03, record.chancePoint,
-                         Post::UserState1, VideoAdsDailyDispNum, Post::UserState2, videosToday,
-                         Post::UserState3, record.diamondPoint, Post::ActionCategory,
-                         static_cast<int>(category), Post::AppVerStr, Post::AppVer});
+    JsonManager::Report(
+        URL::InsertUserAction(),
+        {Post::DeviceID, Global::deviceId, Post::ActionState01, VideoAdsHeartMaxNum, Post::ActionState02,
+         record.videoAdsHeartNum, Post::ActionState03, record.chancePoint, Post::UserState1,
+         VideoAdsDailyDispNum, Post::UserState2, videosToday, Post::UserState3, record.diamondPoint,
+         Post::ActionCategory, static_cast<int>(category), Post::AppVerStr, Post::AppVer});
 }
 
 void VideoOffer::CountDownLoadWindow() {
