@@ -69,8 +69,8 @@ BlockManager& AddBoard(Node ui, Vec2 at, TimeGauge& clock) {
     board.addTimeBlockProbability = kAddTimeOneIn;
     board.timeGauge = clock;
     board.eyeCamera = engine::Object::Find("Camera")->Get<engine::Camera>();
-    board.fallFinishSound = root.AddSound("LandSound", "land");
-    board.releaseSound = root.AddSound("BurstSound", "burst");
+    board.fallFinishSound = root.AddSound("LandSound", "block_land");
+    board.releaseSound = root.AddSound("BurstSound", "block_burst");
     SetMaterials(board);
 
     AddPicture(root, "Frame", "board_frame", kTile).size = {kSide + 12, kSide + 20};
