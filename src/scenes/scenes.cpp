@@ -27,6 +27,8 @@ void RegisterAll() {
     Register("Cage", BuildEvent);
     Register("Stage", BuildStage);
     Register("Endless", BuildEndless);
+    Register("ClassicTime", BuildClassicTime);
+    Register("EndlessTime", BuildEndlessTime);
     Register("Record", BuildRecord);
     Register("Ranking", BuildRanking);
 }

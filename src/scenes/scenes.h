@@ -16,6 +16,8 @@ void BuildModeSelect();
 void BuildStageSelect();
 void BuildStage();
 void BuildEndless();
+void BuildClassicTime();
+void BuildEndlessTime();
 void BuildBlocks();
 void BuildEvent();
 void BuildRecord();

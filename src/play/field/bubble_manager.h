@@ -54,6 +54,7 @@ public:
     int bubbleReleaseCount = 0;  ///< The smallest group that bursts.
     bool firstCreate = true;     ///< When clear, `bubbleUseY` rows of random kinds replace the layout.
     int bubbleUseY = 0;
+    std::string ownLayout;  ///< When there is one, it takes the place of the current stage's.
 
     engine::Ref<Archery> archery;
     engine::Vec2 nextBubblePos{0};      ///< The shot's slot.

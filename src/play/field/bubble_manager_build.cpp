@@ -122,7 +122,8 @@ void BubbleManager::CreateCell(Cell cell) {
 }
 
 void BubbleManager::LayOut() {
-    const std::string& layout = WorldManager::GetLayout(WorldManager::GetStageNumber());
+    const std::string& layout =
+        !ownLayout.empty() ? ownLayout : WorldManager::GetLayout(WorldManager::GetStageNumber());
     for (const Cell cell : grid.Cells()) {
         if (const size_t index = grid.IndexOf(cell); firstCreate)
             SetOtherBlock(index < layout.size() ? layout[index] : LayoutCharacter::kEmpty, cell);
