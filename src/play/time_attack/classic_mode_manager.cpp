@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/sound.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/tween.h"
 
@@ -48,6 +49,8 @@ int ClassicModeManager::LevelScore() const {
 
 // It runs in every step until the level has risen. A slide that is asked for again just goes on.
 void ClassicModeManager::LevelUp() {
+    if (!bubbleManager->stopFlag)
+        PlayUnlessMuted(*clearSound);
     Halt();
     Tween::MoveTo(bubbleManager->object(), {.y = -kSlide},
                   {.time = 3, .onComplete = {object(), "LevelUp_flow2"}});
