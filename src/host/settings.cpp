@@ -65,11 +65,11 @@ std::optional<std::string> ReadCountry(const std::string& text) {
     return Environment::IsCountryCode(text) ? std::optional(text) : std::nullopt;
 }
 
-std::optional<std::string> ReadFileName(const std::string& text) {
+std::optional<std::string> ReadAnyText(const std::string& text) {
     return text.empty() ? std::nullopt : std::optional(text);
 }
 
-constexpr Rule kContent{ReadFileName, R"(a content file, or "showcase")"};
+constexpr Rule kContent{ReadAnyText, R"(a content file, or "showcase")"};
 constexpr Rule kServer{ReadServer, R"(a scheme and a host, like "http://example.com")"};
 constexpr Rule kPrivateServer{
     ReadPrivateServer,
@@ -77,6 +77,7 @@ constexpr Rule kPrivateServer{
 constexpr Rule kPrivatePage{
     ReadPrivatePage, R"(an address, like "https://example.com/about" (plain http is for this machine only))"};
 constexpr Rule kLink{ReadLink, R"(an address, like "https://example.com/games")"};
+constexpr Rule kAdUnit{ReadAnyText, "the id of an ad unit"};
 constexpr Rule kFolder{ReadFolder, "a name of letters, digits, - and _"};
 constexpr Rule kAccessCode{ReadAccessCode, "ten letters or digits"};
 constexpr Rule kCountry{ReadCountry, R"(two capital letters, like "JP")"};
@@ -89,6 +90,7 @@ constexpr Key kKeys[] = {
     {"servers.content", &Settings::serverContent, kContent},
     {"servers.sample_page", &Settings::samplePage, kPrivatePage},
     {"ads.promotion_link", &Settings::promotionLink, kLink},
+    {"ads.reward_id", &Settings::rewardAdUnitId, kAdUnit},
     {"promotion.access_code", &Settings::promotionAccessCode, kAccessCode},
     {"promotion.folder", &Settings::promotionFolder, kFolder},
     {"promotion.maker_page", &Settings::makerPage, kLink},

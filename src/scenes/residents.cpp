@@ -25,7 +25,7 @@ void AddMainManager() {
     object.Add<engine::AudioSource>("music").playback.loop = true;
     auto& manager = object.Add<MainManager>();
     manager.rewardManager = object.Add<AdmobRewardManager>();
-    manager.rewardManager->adUnitId = "plinkett-reward";
+    manager.rewardManager->adUnitId = GameSettings::Current().rewardAdUnitId;
     AddInformationDialog(manager);
 }
 

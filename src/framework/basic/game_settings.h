@@ -29,6 +29,7 @@ struct GameSettings {
     /// Where the house ads of the built-in ad table lead. Empty means nowhere.
     std::string promotionLink;
     Harrow::AdInfomation adInfomation;
+    std::string rewardAdUnitId = "plinkett-reward";
 
     /// On these devices every stage is open, and the player's status is not reported.
     std::vector<std::string> debugDeviceIds{"47163925840617", "620491738264018", "47163925840617",
