@@ -29,6 +29,7 @@ void RegisterAll() {
     Register("Endless", BuildEndless);
     Register("ClassicTime", BuildClassicTime);
     Register("EndlessTime", BuildEndlessTime);
+    Register("Blocks", BuildBlocks);
     Register("Record", BuildRecord);
     Register("Ranking", BuildRanking);
 }
