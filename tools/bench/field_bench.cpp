@@ -1,9 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-
 #include "bench/allocations.h"
+#include "bench/slowest_step.h"
 #include "core/save/save_data.h"
 #include "core/world/world_manager.h"
 #include "engine/runtime.h"
@@ -58,7 +56,6 @@ BENCHMARK(AimingStep)->Unit(benchmark::kMicrosecond);
 /// Each iteration is a turn that drops the whole field, until the last bubble has popped on the floor. Its
 /// time is that of the slowest step.
 void WorstStepOfAFullDrop(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     constexpr int kSteps = 5 * engine::Time::kStepsPerSecond;
 
     for (auto _ : state) {
@@ -68,13 +65,7 @@ void WorstStepOfAFullDrop(benchmark::State& state) {
         engine::Input::Queue(Touch{Touch::Phase::Began, {0, 0}});
         engine::Input::Queue(Touch{Touch::Phase::Ended, {0, 0}});
 
-        Clock::duration worst{};
-        for (int step = 0; step < kSteps; ++step) {
-            const Clock::time_point start = Clock::now();
-            runtime.Step();
-            worst = std::max(worst, Clock::now() - start);
-        }
-        state.SetIterationTime(std::chrono::duration<double>(worst).count());
+        state.SetIterationTime(SlowestStep(runtime, kSteps));
         state.counters["objects created"] += static_cast<double>(CountObjects() - objects);
         if (field.diamondNum != 0)
             return state.SkipWithError("the field did not drop");
