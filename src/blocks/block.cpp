@@ -175,6 +175,7 @@ void Block::SwapStart(Block& partner, bool success, Ease ease) {
     status = Status::Swap;
     swapSuccess = success;
     swapBlock = partner;
+    fillsHole = partner.attribute().emptyFlag;
     ++blockManager->swapTotal;
 
     SetBlockPos(success ? WayToPartner() : Vec2(0));
@@ -200,7 +201,9 @@ void Block::SwapFinish() {
     blockManager->judgeFlag = true;
     --blockManager->swapTotal;
 
-    ResolvePair(*swapBlock);
+    // The hole may have been refilled already, and what fell into it is no partner.
+    if (!fillsHole)
+        ResolvePair(*swapBlock);
     LeaveIfAtBottom();
     if (attribute().emptyFlag)
         blockManager->RefillIfSteady(*this);

@@ -105,6 +105,7 @@ private:
     float posMoveY = 0;
     engine::Ref<Block> swapBlock;  ///< The partner of its last swap.
     bool swapSuccess = false;
+    bool fillsHole = false;  ///< Its swap is a slide into a hole.
     float swapTimer = 0;
     int plateLayers = 0;
     bool leaving = false;
