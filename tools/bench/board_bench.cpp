@@ -35,7 +35,6 @@ void WorstStepOfAWholeBoardCascade(benchmark::State& state) {
         board.At(5, 4).SetType(BlockType::SameColorRelease);
         engine::Input::Queue(Touch{Touch::Phase::Began, {0, 0}});
         engine::Input::Queue(Touch{Touch::Phase::Moved, {scenes::kBoardPitch, 0}});
-        engine::Input::Queue(Touch{Touch::Phase::Ended, {scenes::kBoardPitch, 0}});
 
         state.SetIterationTime(SlowestStep(runtime, 15 * engine::Time::kStepsPerSecond));
         if (mostBursts != std::ssize(board.blocks) || !board.IsCalm())
