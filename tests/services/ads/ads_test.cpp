@@ -308,6 +308,17 @@ TEST_F(AdsTest, ASlotWaitsForTheTableReloadsAfterACloseAndClosesWithItsObject) {
     EXPECT_EQ(notes, (Lines{"load", "close", "load", "close"}));
 }
 
+TEST_F(AdsTest, AnAdThatClosesInsideItsLoadReloadsInTheNextStep) {
+    AdController& slot = Slot(Interstitial, 5);
+    slot.load = slot.show = slot.showLaterLoad = true;
+    int draws = 0;
+    slot.JudgeEvent = [&](bool) { ++draws; };
+    slot.Load();
+    EXPECT_EQ(draws, 1);
+    Step();
+    EXPECT_EQ(draws, 2);
+}
+
 TEST_F(AdsTest, OfflineTheKeyShowsTheHouseDialogWithoutALinklessButton) {
     Provide("AdDialogNormal");
     AdController& slot = Slot(Dialog, 1);
