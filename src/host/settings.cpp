@@ -78,6 +78,7 @@ constexpr Rule kPrivatePage{
     ReadPrivatePage, R"(an address, like "https://example.com/about" (plain http is for this machine only))"};
 constexpr Rule kLink{ReadLink, R"(an address, like "https://example.com/games")"};
 constexpr Rule kAdUnit{ReadAnyText, "the id of an ad unit"};
+constexpr Rule kSecret{ReadAnyText, "a text that is not empty"};
 constexpr Rule kFolder{ReadFolder, "a name of letters, digits, - and _"};
 constexpr Rule kAccessCode{ReadAccessCode, "ten letters or digits"};
 constexpr Rule kCountry{ReadCountry, R"(two capital letters, like "JP")"};
@@ -95,6 +96,9 @@ constexpr Key kKeys[] = {
     {"promotion.folder", &Settings::promotionFolder, kFolder},
     {"promotion.maker_page", &Settings::makerPage, kLink},
     {"device.country", &Settings::country, kCountry},
+    {"storage.key_text", &Settings::storageKeyText, kSecret},
+    {"storage.pass_phrase", &Settings::storagePassPhrase, kSecret},
+    {"storage.salt", &Settings::storageSalt, kSecret},
 };
 
 [[noreturn]] void Reject(const toml::source_region& place, std::string_view problem) {

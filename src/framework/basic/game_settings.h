@@ -23,6 +23,11 @@ struct GameSettings {
 
     std::filesystem::path saveFile;
 
+    // The ciphers' secrets, which `StorageSecrets` hands out. Empty means not set.
+    std::string storageKeyText;
+    std::string storagePassPhrase;
+    std::string storageSalt;
+
     /// A page that is no picture, to learn how such a reply looks. Empty means the game server's root.
     std::string samplePage;
 
