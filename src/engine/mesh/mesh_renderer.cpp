@@ -11,7 +11,7 @@ namespace engine {
 
 void MeshRenderer::Draw(Canvas& canvas) const {
     const Mesh* shape = Shape();
-    if (!shape || !material)
+    if (!shape || !material || !material->texture)
         return;
 
     const Rect& picture = material->pixels;
