@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/mesh/mesh_renderer.h"
+#include "engine/mesh/render_queue.h"
 #include "engine/render/canvas.h"
 #include "engine/render/debug_lines.h"
 #include "engine/scene/world.h"
@@ -15,6 +17,11 @@ Rect ToScreen(const Rect& local, const Transform& transform, const View& view) {
     const auto place = [&](float x, float y) { return view.ToScreen(transform.ToWorld({x, y, 0})); };
     return Rect::Between(place(local.x, local.y), place(local.Right(), local.Top()))
         .Join(Rect::Between(place(local.x, local.Top()), place(local.Right(), local.y)));
+}
+
+int QueueOf(const WidgetStack::Entry& entry) {
+    const auto* renderer = dynamic_cast<const MeshRenderer*>(entry.widget);
+    return renderer ? RenderQueue::Of(renderer->material) : RenderQueue::kDefault;
 }
 
 }  // namespace
@@ -36,6 +43,8 @@ const std::vector<WidgetStack::Entry>& WidgetStack::Gather() {
     std::ranges::sort(entries, {}, [](const Entry& entry) {
         return std::tuple(entry.setting.order, entry.setting.panelNumber, entry.widget->depth, entry.number);
     });
+    if (RenderQueue::IsAnySet())
+        std::ranges::stable_sort(entries, {}, QueueOf);
     return entries;
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Harrow {
+
+enum class CountryCode { JP, US };
+
+}  // namespace Harrow
