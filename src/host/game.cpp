@@ -4,8 +4,10 @@
 
 #include <stdexcept>
 
+#include "framework/basic/debug.h"
 #include "host/environment.h"
 #include "host/save_file.h"
+#include "scenes/debug_overlay.h"
 #include "scenes/scenes.h"
 
 namespace host {
@@ -27,6 +29,8 @@ Game::Game(const Options& options, engine::RuntimeOptions runtimeOptions)
         throw std::runtime_error(fmt::format("--scene: there is no \"{}\"; the scenes are {}", scene,
                                              fmt::join(engine::Scenes::Names(), ", ")));
     }
+    if (Debug::isDebugBuild && settings.debugOverlay)
+        engine::World::Current().Build(scenes::BuildDebugOverlay);
     engine::World::Current().Build(scenes::BuildResidents);
     engine::Scenes::Load(scene);
     engine::Scenes::Current().ActivateWaiting();

@@ -173,6 +173,10 @@ void ReadTable(const toml::table& table, const std::string& prefix, Settings& se
             settings.*key->field = *value;
         } else if (name == "debug.device_ids") {
             settings.debugDeviceIds = ReadTexts(node, name);
+        } else if (name == "debug.overlay") {
+            if (!node.is_boolean())
+                Reject(node.source(), fmt::format("{} must be true or false", name));
+            settings.debugOverlay = node.as_boolean()->get();
         } else if (const auto id = FindAdId(name, settings.adInfomation)) {
             ReadAdId(node, name, *id);
         } else if (node.is_table()) {

@@ -11,6 +11,7 @@ namespace host {
 struct Settings : GameSettings {
     std::string country;        ///< Two capital letters: the file's, or else the locale's.
     std::string serverContent;  ///< The stand-in's content file, "showcase", or empty for the default.
+    bool debugOverlay = false;  ///< Only a development build heeds it.
 
     /// Reads `file`, which must exist; given an empty path, reads the player's own file if there is one.
     /// Throws `std::runtime_error` with one line that names the file and the key at fault.
