@@ -18,6 +18,7 @@ public:
     const std::filesystem::path& Path() const { return path; }
     std::filesystem::path SaveFile() const { return path / "save.db"; }
     std::filesystem::path PrefsFile() const { return path / "prefs.json"; }
+    std::filesystem::path ObjectsFile() const { return path / "objects.json"; }
     std::filesystem::path ServerFile() const { return path / "server.db"; }
     std::filesystem::path StoreFile() const { return path / "store.txt"; }
 

@@ -15,6 +15,7 @@ namespace host {
 Game::Game(const Options& options, engine::RuntimeOptions runtimeOptions)
     : settings(Settings::Load(options.configFile)),
       folder(options.dataDir),
+      objects(folder.ObjectsFile()),
       store(folder.StoreFile()),
       runtime(Complete(std::move(runtimeOptions))) {
     ChooseServers();

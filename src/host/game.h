@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/runtime.h"
+#include "engine/storage/file_store.h"
 #include "host/data_folder.h"
 #include "host/options.h"
 #include "host/plugin/plugin.h"
@@ -35,6 +36,7 @@ private:
 
     Settings settings;
     DataFolder folder;
+    engine::FileStore objects;
     Plugin plugin;
     StandInStore store;
     StandInVideo video;

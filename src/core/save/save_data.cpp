@@ -10,6 +10,7 @@
 #include "core/global.h"
 #include "engine/device/calendar.h"
 #include "engine/scene/wiring.h"
+#include "engine/storage/file_store.h"
 #include "engine/storage/prefs.h"
 #include "framework/android/user_data.h"
 #include "framework/basic/debug.h"
@@ -193,6 +194,10 @@ void SaveData::SaveScore(int score) {
 
 std::vector<Tbl_Score> SaveData::GetScore() {
     return oRMAccess->GetDataScore();
+}
+
+void SaveData::Commit() {
+    engine::FileStore::Flush();
 }
 
 int SaveData::incentiveParam() {

@@ -70,6 +70,9 @@ public:
     void SaveScore(int score);
     std::vector<Tbl_Score> GetScore();
 
+    /// Writes the file-backed key-value store to its file. The record itself is not kept there.
+    static void Commit();
+
     // The answers to the information dialogs live in the stored settings.
 
     /// One decimal digit for each entry, from the units up: 1 when it was accepted.

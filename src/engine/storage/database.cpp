@@ -1,5 +1,6 @@
 #include "engine/storage/database.h"
 
+#define SQLITE_HAS_CODEC 1  // Declares the functions that take a key.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -77,6 +78,27 @@ void Database::Transaction(const std::function<void()>& writes) {
         sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void Database::Key(std::string_view key) {
+    if (sqlite3_key(connection.get(), key.data(), static_cast<int>(key.size())) != SQLITE_OK)
+        throw std::runtime_error("the database does not take this key");
+}
+
+void Database::Rekey(std::string_view key) {
+    // The library reports success even when it could not read the pages, or they were never enciphered.
+    Execute("SELECT count(*) FROM sqlite_master");
+    bool keyed = false;
+    ForEachRow("PRAGMA cipher_provider", {}, [&keyed](const Row&) { keyed = true; });
+    if (!keyed)
+        throw std::runtime_error("the database has no key to change");
+
+    if (sqlite3_rekey(connection.get(), key.data(), static_cast<int>(key.size())) != SQLITE_OK)
+        throw std::runtime_error("the database does not take this key");
+}
+
+int64_t Database::LastInsertRowId() const {
+    return sqlite3_last_insert_rowid(connection.get());
 }
 
 sqlite3_stmt& Database::Prepare(std::string_view sql) {

@@ -58,6 +58,13 @@ public:
     /// Inside another transaction it simply joins that.
     void Transaction(const std::function<void()>& writes);
 
+    /// Gives the key of an enciphered file, before its first use. A wrong one shows at the first statement.
+    void Key(std::string_view key);
+    /// Enciphers a keyed file anew with another key.
+    void Rekey(std::string_view key);
+
+    int64_t LastInsertRowId() const;
+
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
