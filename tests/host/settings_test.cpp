@@ -37,6 +37,10 @@ TEST_F(SettingsTest, ReadsThePlayersOwnFile) {
         promotion_link = "https://link.example/games"
         mediation.banner.adUnitId = "unit"
         gameFeat.icon.span = 12
+        [storage]
+        key_text = "sixteen characters"
+        pass_phrase = "合言葉"
+        salt = "sea"
     )");
     const Settings settings = Settings::Load();
     EXPECT_EQ(settings.gameServer, "https://game.example");
@@ -47,6 +51,9 @@ TEST_F(SettingsTest, ReadsThePlayersOwnFile) {
     EXPECT_EQ(settings.promotionLink, "https://link.example/games");
     EXPECT_EQ(settings.adInfomation.mediation.banner.adUnitId, "unit");
     EXPECT_EQ(settings.adInfomation.gameFeat.icon.span, 12);
+    EXPECT_EQ(settings.storageKeyText, "sixteen characters");
+    EXPECT_EQ(settings.storagePassPhrase, "合言葉");
+    EXPECT_EQ(settings.storageSalt, "sea");
 }
 
 TEST_F(SettingsTest, WithoutAFileTheCountryIsTheLocales) {
