@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/file.h"
+#include "server/database.h"
 #include "support/play.h"
 
 namespace {
@@ -188,6 +189,15 @@ TEST_F(StandInServer, JudgesReceipts) {
         EXPECT_EQ(reply["eof"], true);
     }
     EXPECT_EQ(Json::parse(Get("/Plinkett/Purchase/GetProductList").body)["productList"].at(1)["id"], 2);
+
+    Ask("/Plinkett/Purchase/InsertHistoryPurchaseFailed", "",
+        {{"generateId", ann}, {"productId", "2"}, {"receipt", "plinkett-store:diamond2:t-3"}});
+    server.reset();
+    const std::string reports =
+        server::Database(folder / "server.db").Run("SELECT fields FROM reports").dump();
+    EXPECT_THAT(reports, HasSubstr("productId"));
+    EXPECT_THAT(reports, testing::Not(HasSubstr(ann)));
+    EXPECT_THAT(reports, testing::Not(HasSubstr("t-3")));
 }
 
 TEST_F(StandInServer, ServesDialogsAndAdsBeforeADeviceHasAnId) {

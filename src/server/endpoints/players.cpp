@@ -42,7 +42,8 @@ Json Record(const Call& call, const Json& player) {
         throw Refusal(Refusal::BadRequest, "the report is empty");
     Json fields = Json::object();
     for (const auto& [name, value] : call.request.fields) {
-        const bool isSecret = name == "device_id" || name == "receipt";
+        // The purchase server's failure report names the device as generateId.
+        const bool isSecret = name == "device_id" || name == "generateId" || name == "receipt";
         fields[name] = isSecret ? "***" : value;
     }
     call.database.Run("INSERT INTO reports VALUES(?, ?, ?, ?)",
