@@ -33,6 +33,25 @@ TEST_F(StagePlay, TheShotsLeftAtTheClearEarnTheStars) {
     }
 }
 
+TEST_F(StagePlay, TheThirdStarsBandIsEmptyWithEightShotsOrFewer) {
+    for (const auto& [shots, width] : {std::pair{3, 0.f}, {8, 0.f}, {9, 1.f}}) {
+        SCOPED_TRACE(testing::Message() << shots << " shots");
+        StartStage(shots);
+        game->Step(engine::Time::kStepsPerSecond);
+        const StarGauge& third = *Stage().starGauge3;
+        EXPECT_NEAR(third.starGaugePrefab->transform().Scale().x, width, 0.01f);
+    }
+}
+
+TEST_F(StagePlay, ADiamondSentToTheStageIsKeptAndReported) {
+    StartStage(9);
+    Record().diamondPoint = 4;
+    Stage().object().Send("GetDiamond");
+    EXPECT_EQ(Record().diamondPoint, 5);
+    game->Settle();
+    EXPECT_THAT(ItemReports(), ElementsAre(Numbers{21, 2, 3, 4, 5, 0}));  // Stage 3, diamonds 4 to 5.
+}
+
 TEST_F(StagePlay, ATicketBoughtAtTheOfferPlaysOnWithEightShots) {
     StartStage(1);
     Miss();
