@@ -21,20 +21,25 @@ private:
     friend class Handle;
     friend class CloneScope;
 
-    struct Slot {
-        Tracked* target = nullptr;
-        uint32_t generation = 0;  ///< Grows each time the slot is given up, which outdates its handles.
-        uint32_t twin = 0;        ///< Inside a `CloneScope`: the slot of the target's copy.
-    };
+    struct Slot;
 
     static uint32_t TakeSlot();
     static void GiveUpSlot(uint32_t slot);
 
-    static inline std::vector<Slot> slots{1};  // Slot 0 stays empty: it is what an unset handle points at.
+    static std::vector<Slot> slots;
     static inline std::vector<uint32_t> freeSlots;
 
     uint32_t slot;
 };
+
+struct Tracked::Slot {
+    Tracked* target = nullptr;
+    uint32_t generation = 0;  ///< Grows each time the slot is given up, which outdates its handles.
+    uint32_t twin = 0;        ///< Inside a `CloneScope`: the slot of the target's copy.
+};
+
+inline std::vector<Tracked::Slot> Tracked::slots{
+    1};  // Slot 0 stays empty: it is what an unset handle points at.
 
 /// While one lives, a copied handle to any of its sources points at that source's copy instead. So a
 /// component needs nothing but its copy constructor to be cloned with its wiring intact.
