@@ -12,8 +12,9 @@ namespace {
 void Register(const char* name, void (*build)()) {
     engine::Scenes::Register(name, [build] {
         engine::Object::Create("Camera").Add<engine::Camera>();
-        MainManager::AllSpriteTranslationJapanese();  // At a first launch this chooses the languages.
+        MainManager::AllSpriteTranslationJapanese();  // At a first launch this chooses the languages,
         build();
+        MainManager::AllSpriteTranslationJapanese();  // and here it gives every caption the button language.
     });
 }
 

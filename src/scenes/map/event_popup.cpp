@@ -1,3 +1,4 @@
+#include "core/main_manager.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/map/map_parts.h"
 #include "screens/event/event_window.h"
@@ -38,7 +39,8 @@ void AddEventPopup(Node ui, StageSelectManager& manager) {
     const Dialog dialog(ui, "EventWindow", {440, 500}, kReady);
     events.eventWindow = dialog.Window();
     dialog.AddSprite("Picture", "event_picture", {0, 104});
-    events.eventWindowLogoSprite = dialog.AddSprite("Logo", "event", {0, dialog.Top() - 14});
+    events.eventWindowLogoSprite = dialog.AddSprite(
+        "Logo", MainManager::GetLanguageIsJapanese(true) ? "event_jp" : "event", {0, dialog.Top() - 14});
     dialog.AddCloseButton().Closes(dialog);
 
     events.event1Button = AddCourseButton(dialog, "Event1").Sends(manager, "SetEvent1World");
