@@ -53,7 +53,7 @@ void BuildClassicTime() {
     classic.levelUpAddTimerSpeed = 0.3f;
     classic.maxTimerSpeed = 2.5f;
 
-    const Node hud = AddTimedField(ui, classic, {.jp = "クラシックタイム", .en = "Classic Time"}, 75);
+    const Node hud = AddTimedField(ui, classic, {.jp = "クラシックタイム", .en = "Classic Time"}, 85);
     AddScore(hud, classic, {60, kBottomRow}, 180);
     classic.levelLabel = AddReadout(hud, "Level", {.jp = "レベル", .en = "LEVEL"}, {-100, kBottomRow}, 100);
     classic.ClearLogo = hud.AddSprite("LevelUp", IsTextJapanese() ? "level_up_logo_jp" : "level_up_logo",
