@@ -160,6 +160,28 @@ TEST_F(Gifts, APresentIsGrantedOnceAndWithinBounds) {
     EXPECT_EQ(Record().stageStars, stars);
 }
 
+TEST_F(Gifts, TwoHundredPresentsScrollByDragAndWheelInsideTheirPanel) {
+    std::vector<std::string> presents;
+    for (int id = 1; id <= 200; ++id)
+        presents.push_back(fmt::format(R"({{"id": {}, "presentType": 21, "elementVolume": 1}})", id));
+    Serve({.body = fmt::format(R"({{"present_list": [{}]}})", fmt::join(presents, ","))});
+    StartOnMap(0);
+    Press("Presents");
+    EXPECT_TRUE(Reaches(Get(1)));
+    EXPECT_FALSE(Reaches(Get(9))) << "the rest is clipped";
+
+    game->Down({0, -150});
+    game->Move({0, 150});
+    EXPECT_FALSE(Reaches(Get(1)));
+    game->Up({0, 150});
+
+    game->Wheel({0, 0}, -1000);
+    game->Step(4 * kSecond);
+    EXPECT_TRUE(Reaches(Get(200)));
+    Press(Get(200));
+    EXPECT_EQ(Record().diamondPoint, 1);
+}
+
 TEST_F(Gifts, ABadServerGivesNothingAndBlocksNothing) {
     const LoopbackServer::Reply replies[] = {
         {.delivery = Delivery::Drop},

@@ -217,6 +217,32 @@ TEST_F(ScriptedEvent, TheRankingShowsAtMost200AndSkipsThoseWithoutStars) {
     }
 }
 
+TEST_F(ScriptedEvent, TwoHundredRowsScrollByDragAndWheelInsideTheirPanel) {
+    AnswerRanking(250);
+    Start("Cage");
+    Press("Tabs/Star");
+    const auto shownRanks = [this] {
+        std::vector<std::string> ranks;
+        for (const drive::Look::Label& label : game->Look().labels) {
+            if (label.path.ends_with("/Rank"))
+                ranks.push_back(label.text);
+        }
+        return ranks;
+    };
+    ASSERT_FALSE(shownRanks().empty());
+    EXPECT_EQ(shownRanks().front(), "1st");
+    EXPECT_LE(shownRanks().size(), 8u) << "the rest is clipped";
+
+    game->Down({0, -200});
+    game->Move({0, 160});
+    EXPECT_NE(shownRanks().front(), "1st");
+    game->Up({0, 160});
+
+    game->Wheel({0, 0}, -1000);
+    game->Step(240);
+    EXPECT_EQ(shownRanks().back(), "200th");
+}
+
 TEST_F(ScriptedEvent, EveryTabSurvivesABrokenServer) {
     const Reply failures[] = {
         {.delivery = support::LoopbackServer::Delivery::Drop},
