@@ -42,6 +42,7 @@ void AddRanking(const Page& page, EventRankingManager& manager) {
     const List list = page.AddList("Ranking", kContentTop - 44);
     manager.selfRankLabel = AddOwnRank(list, kContentTop - 20 - list.transform().Position().y);
     manager.indexOriginal = AddRankingRow(list, EventRankingManager::indexHeight);
+    manager.emptyNote = AddEmptyNote(list);
     manager.rankingListSceneObject = list.Hidden();
 }
 

@@ -68,6 +68,14 @@ RankingIndex& AddRankingRow(const List& list, float pitch) {
     return index;
 }
 
+Node AddEmptyNote(const List& list) {
+    const Node empty = list.AddGroup("Empty").Hidden();
+    empty.AddSprite("Apprentice", "apprentice", {0, 50});
+    empty.AddLabel("Text", Phrase{.jp = "まだ記録がありません", .en = "No records yet"}, {0, -50},
+                   Ink(24).Within(list.RowWidth()));
+    return empty;
+}
+
 engine::Label& AddOwnRank(Node parent, float y) {
     engine::Label& line = parent.AddLabel("OwnRank", "", {0, y}, Ink(24).Within(Page::kWidth - 100));
     line.colorCodes = true;

@@ -46,6 +46,9 @@ public:
 /// The hidden row of which a ranking's rows are copies.
 RankingIndex& AddRankingRow(const List& list, float pitch);
 
+/// Hidden at first: what a ranking list shows while it has no rows.
+Node AddEmptyNote(const List& list);
+
 /// The line for `OwnRankText`, 36 units high. Its object holds all of it.
 engine::Label& AddOwnRank(Node parent, float y);
 

@@ -58,11 +58,7 @@ void AddRows(const Page& page, RankingManager& ranking) {
     ranking.dragPanel = list.Scroller();
     ranking.indexOriginal = AddRankingRow(list, RankingManager::indexHeight);
 
-    const Node empty = list.AddGroup("Empty").Hidden();
-    empty.AddSprite("Apprentice", "apprentice", {0, 50});
-    empty.AddLabel("Text", Phrase{.jp = "まだ記録がありません", .en = "No records yet"}, {0, -50},
-                   Ink(24).Within(list.RowWidth()));
-    ranking.emptyNote = empty;
+    ranking.emptyNote = AddEmptyNote(list);
 }
 
 void AddNameField(Node page, RankingManager& ranking) {

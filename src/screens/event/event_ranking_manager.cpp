@@ -49,7 +49,7 @@ void EventRankingManager::Receivers(engine::ReceiverTable<EventRankingManager>& 
 void EventRankingManager::Describe(engine::Wiring& wiring) const {
     wiring.Needs(howToSprite, rankSprite, giftSprite, howToFilter, starFilter, giftFilter, informationWindow,
                  rankingListSceneObject, rewardWindow, informationLabel, selfRankLabel, indexOriginal,
-                 rewardIndexOriginal, notice);
+                 emptyNote, rewardIndexOriginal, notice);
 }
 
 void EventRankingManager::CheckEvent() {
@@ -168,6 +168,7 @@ void EventRankingManager::LoadWebDataSuccess(const RankList& reply) {
                  "★");
         indexList.emplace_back(row.object());
     }
+    emptyNote->SetActive(indexList.empty());
 }
 
 void EventRankingManager::LoadWebDataRewardSuccess(const EventReward& reply) {

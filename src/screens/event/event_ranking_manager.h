@@ -32,6 +32,7 @@ public:
     engine::Ref<engine::Object> informationWindow, rankingListSceneObject, rewardWindow;
     engine::Ref<engine::Label> informationLabel, selfRankLabel;
     engine::Ref<RankingIndex> indexOriginal;
+    engine::Ref<engine::Object> emptyNote;  ///< Shown in a ranking that has no rows.
     engine::Ref<RewardIndex> rewardIndexOriginal;
     engine::Ref<RequestNotice> notice;
 

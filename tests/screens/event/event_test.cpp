@@ -217,6 +217,16 @@ TEST_F(ScriptedEvent, TheRankingShowsAtMost200AndSkipsThoseWithoutStars) {
     }
 }
 
+TEST_F(ScriptedEvent, AnEmptyRankingSaysSo) {
+    Start("Cage");
+    for (const auto& [players, empty] : {std::pair{0, true}, {1, false}, {0, true}}) {
+        AnswerRanking(players);
+        Press("Tabs/Star");
+        EXPECT_EQ(game->Look().ShowsText("No records yet"), empty) << players << " players";
+        Press("Tabs/HowTo");
+    }
+}
+
 TEST_F(ScriptedEvent, TwoHundredRowsScrollByDragAndWheelInsideTheirPanel) {
     AnswerRanking(250);
     Start("Cage");
