@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "bench/full_stages.h"
 #include "core/save/save_data.h"
 #include "core/world/world_manager.h"
 #include "drive/driver.h"
@@ -13,19 +14,7 @@
 namespace bench {
 namespace {
 
-constexpr int kStages = 999;
 constexpr int kCleared = 199;
-
-/// Every stage has ten full rows.
-StageTable FullStages() {
-    std::string layout;
-    for (int row = 0; row < 10; ++row)
-        layout += "2c45b13d5e2";
-    StageTable table;
-    for (int stage = 0; stage < kStages; ++stage)
-        table.insert(table.end(), {"30", layout});
-    return table;
-}
 
 /// Each iteration takes the scene down, builds it again and runs its first frame, in the real game.
 void BuildScene(benchmark::State& state, const char* scene) {
@@ -36,7 +25,7 @@ void BuildScene(benchmark::State& state, const char* scene) {
     {
         drive::Driver game({.game = {.dataDir = folder, .configFile = "/dev/null"}});
         game.Settle();
-        StageDataExtra::Replace(StageDataExtra{kStages, FullStages(), 0, {}});
+        ChooseFullStages();
         SaveData::instance->data.stageStars.assign(kCleared, 3);
         WorldManager::SetStageNumber(kCleared);
         for (auto _ : state) {
