@@ -1,0 +1,105 @@
+#include "bench/child.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/device/guid.h"
+
+extern char** environ;
+
+namespace bench {
+
+Child::Child(const std::vector<std::string>& arguments, int reportDescriptor) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        throw std::runtime_error("no pipe for a child");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], reportDescriptor);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const int failure = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    report = ends[0];
+    if (failure != 0)
+        throw std::runtime_error("cannot start " + arguments.front());
+}
+
+Child::~Child() {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    close(report);
+}
+
+std::string Child::ReadLine(std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (size_t end; (end = pending.find('\n')) == std::string::npos;) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{.fd = report, .events = POLLIN, .revents = 0};
+        char bytes[256];
+        const ssize_t count = left.count() > 0 && poll(&ready, 1, static_cast<int>(left.count())) == 1
+                                  ? read(report, bytes, sizeof bytes)
+                                  : 0;
+        if (count <= 0)
+            return {};
+        pending.append(bytes, static_cast<size_t>(count));
+    }
+    const size_t end = pending.find('\n');
+    std::string line = pending.substr(0, end);
+    pending.erase(0, end + 1);
+    return line;
+}
+
+std::chrono::milliseconds Child::ProcessorTime() const {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The fields after the name, which may hold spaces, begin with the third; utime and stime are the 14th
+    // and 15th.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string skipped;
+    for (int field = 3; field < 14; ++field)
+        fields >> skipped;
+    long long user = 0;
+    long long system = 0;
+    fields >> user >> system;
+    return std::chrono::milliseconds((user + system) * 1000 / sysconf(_SC_CLK_TCK));
+}
+
+TempFolder::TempFolder()
+    : path(std::filesystem::temp_directory_path() / ("plinkett-bench-" + engine::NewGuid())) {}
+
+TempFolder::~TempFolder() {
+    std::filesystem::remove_all(path);
+}
+
+std::filesystem::path ThisProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+std::vector<std::string> Role(const std::string& role, const std::filesystem::path& folder) {
+    return {ThisProgram().string(), "--role", role, folder.string()};
+}
+
+double ResidentMebibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+}  // namespace bench
