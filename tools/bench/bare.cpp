@@ -39,16 +39,15 @@ BarePicture::~BarePicture() {
     SDL_DestroyTexture(background);
 }
 
-void BarePicture::DrawBackground() {
-    SDL_RenderClear(&target);
-    SDL_RenderCopy(&target, background, nullptr, nullptr);
+void BarePicture::AddBubbles() {
+    if (!sheet)
+        sheet = LoadPicture(target, "main.png");
 }
 
 void BarePicture::Draw() {
-    DrawBackground();
-    if (!sheet)
-        sheet = LoadPicture(target, "main.png");
-    for (int i = 0; i < kVisible; ++i) {
+    SDL_RenderClear(&target);
+    SDL_RenderCopy(&target, background, nullptr, nullptr);
+    for (int i = 0; sheet && i < kVisible; ++i) {
         const engine::Vec2 place = PlaceOf(i) + (engine::kDesignScreen - kSpriteSide) / 2.0f;
         const SDL_FRect area{place.x, place.y, kSpriteSide, kSpriteSide};
         SDL_RenderCopyF(&target, sheet, &bubble, &area);

@@ -22,18 +22,19 @@ void Finish(SDL_Renderer& target);
 /// The yardstick: the game's background and its bubbles, drawn by nothing but SDL.
 class BarePicture {
 public:
+    /// Only the background, until `AddBubbles`.
     explicit BarePicture(SDL_Renderer& target);
     BarePicture(const BarePicture&) = delete;
     ~BarePicture();
 
-    void DrawBackground();
-    /// The background and `kVisible` bubbles.
+    /// Loads the sheet of `kVisible` bubbles.
+    void AddBubbles();
     void Draw();
 
 private:
     SDL_Renderer& target;
     SDL_Texture* background;
-    SDL_Texture* sheet = nullptr;  ///< Loaded for the first bubbles, so that a first frame waits for no more.
+    SDL_Texture* sheet = nullptr;
     SDL_Rect bubble;
 };
 

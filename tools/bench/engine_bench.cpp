@@ -60,6 +60,7 @@ BENCHMARK(CrowdFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BareFrame(benchmark::State& state) {
     host::Window window(kPixels.x, kPixels.y);
     BarePicture picture(window.Target());
+    picture.AddBubbles();
     for (auto _ : state) {
         picture.Draw();
         Finish(window.Target());

@@ -111,13 +111,12 @@ void ShowBarePicture() {
     BarePicture picture(*bare.target);
     bool first = true;
     ShowAndReport([&] {
-        if (first)
-            picture.DrawBackground();
-        else
-            picture.Draw();
+        // The first frame is the background alone.
+        if (!std::exchange(first, false))
+            picture.AddBubbles();
+        picture.Draw();
         SDL_RenderPresent(bare.target);
         Finish(*bare.target);
-        first = false;
         return Sight::Whole;
     });
 }
@@ -126,6 +125,7 @@ void ShowBarePicture() {
 [[noreturn]] void ShowBareWindow() {
     const BareWindow bare(true);
     BarePicture picture(*bare.target);
+    picture.AddBubbles();
     bool minimised = false;
     for (auto next = Clock::now();; next += kStep) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
