@@ -1,0 +1,368 @@
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+
+#include "engine/device/resources.h"
+#include "engine/storage/database.h"
+#include "engine/storage/file.h"
+#include "host/save_file.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+int FromEnvironment(const char* name, int otherwise) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : otherwise;
+}
+
+/// The moment of the kill came while the game was busy with a command.
+struct Killed {};
+
+/// `plinkett-drive` in a process of its own, which is killed at a set moment, whatever it is doing then.
+class Child {
+public:
+    Child(const std::vector<std::string>& arguments, const std::filesystem::path& said,
+          Clock::time_point killAt)
+        : killAt(killAt) {
+        int commands[2];
+        int answers[2];
+        if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0)
+            throw std::runtime_error("no pipe");
+        pid = fork();
+        if (pid == 0) {
+            dup2(commands[0], STDIN_FILENO);
+            dup2(answers[1], STDOUT_FILENO);
+            const int log = open(said.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            dup2(log, STDERR_FILENO);
+            std::vector<char*> argv;
+            for (const std::string& argument : arguments)
+                argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(commands[0]);
+        close(answers[1]);
+        in = commands[1];
+        out = answers[0];
+    }
+
+    Child(const Child&) = delete;
+
+    ~Child() {
+        Kill();
+        close(in);
+        close(out);
+    }
+
+    /// The answer to one command. Throws `Killed` once the moment of the kill has come.
+    Json Ask(const std::string& command) {
+        const std::string line = command + "\n";
+        if (pid <= 0 || write(in, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+            throw std::runtime_error("plinkett-drive took no more commands");
+        for (;;) {
+            if (const size_t end = pending.find('\n'); end != std::string::npos) {
+                const Json answer = Json::parse(pending.substr(0, end));
+                pending.erase(0, end + 1);
+                return answer;
+            }
+            Await();
+        }
+    }
+
+    void Kill() {
+        if (pid <= 0)
+            return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = 0;
+    }
+
+private:
+    void Await() {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - Clock::now());
+        pollfd answers{.fd = out, .events = POLLIN, .revents = 0};
+        if (left.count() <= 0 || poll(&answers, 1, static_cast<int>(left.count())) == 0) {
+            Kill();
+            throw Killed{};
+        }
+        char buffer[65536];
+        const ssize_t got = read(out, buffer, sizeof buffer);
+        if (got <= 0)
+            throw std::runtime_error("plinkett-drive ended on its own");
+        pending.append(buffer, static_cast<size_t>(got));
+    }
+
+    Clock::time_point killAt;
+    pid_t pid = 0;
+    int in = -1;
+    int out = -1;
+    std::string pending;
+};
+
+/// What the player has seen: a result window with its stars, and a balance after a purchase.
+struct Shown {
+    std::map<int, int> stars;  ///< The most for each stage.
+    int diamonds = 0;
+};
+
+/// What the save file holds, read behind the game's back.
+struct Saved {
+    std::map<int, int> stars;
+    int diamonds = 0;
+
+    /// How many stages from the first are cleared, as the game reads them.
+    int Cleared() const {
+        int stage = 0;
+        while (stars.contains(stage + 1))
+            ++stage;
+        return stage;
+    }
+};
+
+constexpr int kDiamondRow = 13;
+constexpr int kStages = 1000;
+constexpr char kNext[] = "Result/Window/Contents/Retry";
+constexpr char kStart[] = "ReadyWindow/Window/Start";
+constexpr char kPlaying[] = "Hud/Pause";
+
+/// Three stars, two and one: a shot straight up clears each stage with so many shots left.
+int ShotsOf(int stage) {
+    constexpr int kShots[] = {9, 8, 5};
+    return kShots[stage % 3];
+}
+
+/// Plays and buys in the real game, kills it at random moments, and expects each launch to find all that
+/// the player had seen before the kill. `PLINKETT_KILLS` sets how many, and `PLINKETT_KILL_SEED` which.
+class Kills : public testing::Test {
+protected:
+    void SetUp() override {
+        std::signal(SIGPIPE, SIG_IGN);
+        std::filesystem::create_directories(folder / "data");
+        engine::ReplaceFile(folder / "settings.toml", "[device]\ncountry = \"US\"\n");
+        WriteStages();
+        SkipTheTutorial();
+    }
+
+    void WriteStages() const {
+        Json stages = Json::array();
+        for (int stage = 1; stage <= kStages; ++stage) {
+            stages.push_back(std::to_string(ShotsOf(stage)));
+            stages.push_back("----1a1----");
+        }
+        const Json file{{"stageCount", kStages},
+                        {"stage", stages},
+                        {"difficultStageCount", 1},
+                        {"difficultStage", {"9", "----1a1----"}}};
+        engine::ReplaceFile(folder / "stages.json", file.dump());
+    }
+
+    /// The first two stages coach the player, whose shots they choose.
+    void SkipTheTutorial() const {
+        host::PrepareSaveFile(SaveFile());
+        engine::Database(SaveFile()).Execute("INSERT INTO Tbl_Stage VALUES (0, 1, 3), (0, 2, 3)");
+    }
+
+    std::filesystem::path SaveFile() const { return folder / "data/save.db"; }
+
+    Child Launch(Clock::time_point killAt) {
+        const auto program = engine::Resources::AssetFolder() / "../../bin/plinkett-drive";
+        return Child({program.string(), "--data-dir", (folder / "data").string(), "--config",
+                      (folder / "settings.toml").string(), "--stages", (folder / "stages.json").string(),
+                      "--seed", std::to_string(random())},
+                     said, killAt);
+    }
+
+    /// Opens the file as the game's start does, and reads it.
+    Saved Read() const {
+        host::PrepareSaveFile(SaveFile());
+        engine::Database file(SaveFile());
+        Saved saved;
+        file.ForEachRow("SELECT Stage_Id, Stage_Data FROM Tbl_Stage WHERE Game_Mode = 0", {},
+                        [&](const engine::Database::Row& row) {
+                            saved.stars[row.Int("Stage_Id")] = row.Int("Stage_Data");
+                        });
+        file.ForEachRow("SELECT Data FROM Tbl_Data_Int WHERE Id = ?", {kDiamondRow},
+                        [&](const engine::Database::Row& row) { saved.diamonds = row.Int("Data"); });
+        return saved;
+    }
+
+    void ExpectAllShownIsSaved(const Saved& saved, int kill) const {
+        for (const auto& [stage, stars] : shown.stars) {
+            EXPECT_GE(saved.stars.contains(stage) ? saved.stars.at(stage) : 0, stars)
+                << "stage " << stage << " after kill " << kill;
+        }
+        EXPECT_GE(saved.diamonds, shown.diamonds) << "after kill " << kill;
+    }
+
+    /// The game's own reading of the record agrees with the file's.
+    static void ExpectTheGameReads(Child& game, const Saved& saved) {
+        const Json record = game.Ask("record");
+        const std::vector<int> stars = record.at("stageStars");
+        EXPECT_EQ(static_cast<int>(stars.size()), saved.Cleared());
+        for (int stage = 1; stage <= std::ssize(stars); ++stage)
+            EXPECT_EQ(stars[static_cast<size_t>(stage - 1)], saved.stars.at(stage)) << "stage " << stage;
+        EXPECT_EQ(record.at("diamondPoint"), saved.diamonds);
+    }
+
+    // The player's moves, each answered by the game.
+
+    static Json Look(Child& game) { return game.Ask("look"); }
+
+    static const Json* Find(const Json& look, const char* kind, std::string_view pathEnd) {
+        for (const Json& item : look.at(kind)) {
+            if (item.at("path").get<std::string>().ends_with(pathEnd))
+                return &item;
+        }
+        return nullptr;
+    }
+
+    static void Tap(Child& game, const Json& button) {
+        game.Ask(fmt::format("tap {} {}", button.at("x").get<int>(), button.at("y").get<int>()));
+        game.Ask("settle");
+    }
+
+    /// The button that closes a window that opened on its own, if one is open: the day's login bonus, an
+    /// item's first showing, or the offer of a video.
+    static const Json* FindNotice(const Json& look) {
+        for (const char* button : {"LoginBonus/Window/OK", "UnlockWindow/Window/OK", "Reward/Window/Close"}) {
+            if (const Json* found = Find(look, "buttons", button))
+                return found;
+        }
+        return nullptr;
+    }
+
+    /// Waits for a motion to bring one of the buttons within reach, and tells where a tap would reach it.
+    /// Closes any notice on the way.
+    static Json Await(Child& game, const std::vector<std::string_view>& buttons) {
+        for (int tenth = 0; tenth < 60; ++tenth) {
+            const Json look = Look(game);
+            for (std::string_view button : buttons) {
+                if (const Json* found = Find(look, "buttons", button))
+                    return *found;
+            }
+            if (const Json* notice = FindNotice(look))
+                Tap(game, *notice);
+            else
+                game.Ask("step 6");
+        }
+        throw std::runtime_error(
+            fmt::format("{} never came within reach in {}", buttons.front(), Look(game).dump()));
+    }
+
+    static void Press(Child& game, std::string_view button) { Tap(game, Await(game, {button})); }
+
+    /// Clears the stage with one shot, and notes the stars once the result window has shown them all.
+    /// Tells which stage it was.
+    int ClearStage(Child& game) {
+        Await(game, {kPlaying});
+        game.Ask("tap 0 100");
+        game.Ask("settle");
+        game.Ask("step 300");
+        const Json look = Look(game);
+        const Json* number = Find(look, "labels", "StageNumber");
+        if (!number || !Find(look, "sprites", "ClearLogo"))
+            throw std::runtime_error("no clear in " + look.dump());
+        int stars = 0;
+        for (const Json& sprite : look.at("sprites"))
+            stars += sprite.at("name") == "result_star";
+        const int stage = std::stoi(number->at("text").get<std::string>());
+        shown.stars[stage] = std::max(shown.stars[stage], stars);
+        return stage;
+    }
+
+    /// Buys a pack of diamonds through the stand-in store, and notes the balance that it then shows.
+    void BuyDiamonds(Child& game) {
+        Press(game, "Purse/Diamonds");
+        Press(game, "Pack2");
+        Press(game, "PackOffer/Window/Yes");
+        if (Find(Look(game), "buttons", "SystemStore/Content/Buy"))
+            Press(game, "SystemStore/Content/Buy");
+        const Json look = Look(game);
+        const Json* balance = Find(look, "labels", "DiamondShop/Window/Balance/Count");
+        if (!balance)
+            throw std::runtime_error("no balance after a purchase");
+        shown.diamonds = std::max(shown.diamonds, std::stoi(balance->at("text").get<std::string>()));
+        Press(game, "DiamondShop/Window/Close");
+    }
+
+    static std::string MapButton(int stage) { return fmt::format("Map/{:03}", stage); }
+
+    /// Goes from the title to the map, and into the first stage not cleared.
+    static void EnterStage(Child& game, int stage) {
+        game.Ask("settle");
+        game.Ask("clock 10800");  // Lives come back meanwhile, so that each start has one to spend.
+        Press(game, "Menu/Play");
+        Press(game, "Stages");
+        Press(game, MapButton(stage));
+        Press(game, kStart);
+    }
+
+    /// Plays from the first stage not cleared on, buying now and then, until the kill.
+    void Play(Child& game, int stage) {
+        EnterStage(game, stage);
+        for (;;) {
+            stage = ClearStage(game);
+            Press(game, kNext);
+            // A replay goes straight on to the next stage, a first clear to the map and its ready window,
+            // and the last clear of a world to the map of the next.
+            const std::string map = MapButton(stage + 1);
+            const std::string next = Await(game, {kStart, kPlaying, map}).at("path");
+            if (next.ends_with(kPlaying))
+                continue;
+            if (next.ends_with(kStart) && random() % 2 == 0)
+                Press(game, "ReadyWindow/Window/Close");
+            if (!Await(game, {kStart, map}).at("path").get<std::string>().ends_with(kStart)) {
+                BuyDiamonds(game);
+                Press(game, map);
+            }
+            Press(game, kStart);
+        }
+    }
+
+    support::TempDir folder;
+    std::filesystem::path said = folder / "said.txt";  ///< What the game wrote to its standard error.
+    std::mt19937_64 random{static_cast<uint64_t>(FromEnvironment("PLINKETT_KILL_SEED", 1))};
+    Shown shown;
+};
+
+TEST_F(Kills, EveryStarAndPurchaseShownBeforeAKillIsThereAfterIt) {
+    const int kills = FromEnvironment("PLINKETT_KILLS", 5);
+    std::uniform_int_distribution<int> lifetime(300, 3000);  // Milliseconds.
+    Saved saved = Read();
+    for (int kill = 1; kill <= kills; ++kill) {
+        ASSERT_LT(saved.Cleared(), kStages);
+        Child game = Launch(Clock::now() + std::chrono::milliseconds(lifetime(random)));
+        try {
+            ExpectTheGameReads(game, saved);
+            Play(game, saved.Cleared() + 1);
+        } catch (const Killed&) {
+        } catch (const std::exception& error) {
+            FAIL() << error.what() << " before kill " << kill << "; it said: " << engine::ReadFile(said);
+        }
+        ASSERT_NO_THROW(saved = Read()) << "after kill " << kill;
+        ExpectAllShownIsSaved(saved, kill);
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(shown.stars.size(), 0u);
+    EXPECT_GT(shown.diamonds, 0);
+}
+
+}  // namespace
