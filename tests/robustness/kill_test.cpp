@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -37,9 +38,14 @@ struct Killed {};
 /// `plinkett-drive` in a process of its own, which is killed at a set moment, whatever it is doing then.
 class Child {
 public:
-    Child(const std::vector<std::string>& arguments, const std::filesystem::path& said,
-          Clock::time_point killAt)
-        : killAt(killAt) {
+    /// So long after the game was given a command: counted in commands, so that a slow build plays as far.
+    struct Moment {
+        int command = 0;
+        std::chrono::microseconds delay{};
+    };
+
+    Child(const std::vector<std::string>& arguments, const std::filesystem::path& said, Moment kill)
+        : moment(kill) {
         int commands[2];
         int answers[2];
         if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0)
@@ -76,6 +82,8 @@ public:
         const std::string line = command + "\n";
         if (pid <= 0 || write(in, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
             throw std::runtime_error("plinkett-drive took no more commands");
+        if (++asked == moment.command)
+            killAt = Clock::now() + moment.delay;
         for (;;) {
             if (const size_t end = pending.find('\n'); end != std::string::npos) {
                 const Json answer = Json::parse(pending.substr(0, end));
@@ -96,9 +104,7 @@ public:
 
 private:
     void Await() {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - Clock::now());
-        pollfd answers{.fd = out, .events = POLLIN, .revents = 0};
-        if (left.count() <= 0 || poll(&answers, 1, static_cast<int>(left.count())) == 0) {
+        if (killAt && !AnswersBefore(*killAt)) {
             Kill();
             throw Killed{};
         }
@@ -109,7 +115,16 @@ private:
         pending.append(buffer, static_cast<size_t>(got));
     }
 
-    Clock::time_point killAt;
+    bool AnswersBefore(Clock::time_point moment) const {
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(moment - Clock::now()).count();
+        const timespec wait{.tv_sec = left / 1'000'000'000, .tv_nsec = left % 1'000'000'000};
+        pollfd answers{.fd = out, .events = POLLIN, .revents = 0};
+        return left > 0 && ppoll(&answers, 1, &wait, nullptr) > 0;
+    }
+
+    Moment moment;
+    int asked = 0;
+    std::optional<Clock::time_point> killAt;
     pid_t pid = 0;
     int in = -1;
     int out = -1;
@@ -181,12 +196,12 @@ protected:
 
     std::filesystem::path SaveFile() const { return folder / "data/save.db"; }
 
-    Child Launch(Clock::time_point killAt) {
+    Child Launch(Child::Moment kill) {
         const auto program = engine::Resources::AssetFolder() / "../../bin/plinkett-drive";
         return Child({program.string(), "--data-dir", (folder / "data").string(), "--config",
                       (folder / "settings.toml").string(), "--stages", (folder / "stages.json").string(),
                       "--seed", std::to_string(random())},
-                     said, killAt);
+                     said, kill);
     }
 
     /// Opens the file as the game's start does, and reads it.
@@ -284,6 +299,7 @@ protected:
             stars += sprite.at("name") == "result_star";
         const int stage = std::stoi(number->at("text").get<std::string>());
         shown.stars[stage] = std::max(shown.stars[stage], stars);
+        ++results;
         return stage;
     }
 
@@ -299,17 +315,19 @@ protected:
         if (!balance)
             throw std::runtime_error("no balance after a purchase");
         shown.diamonds = std::max(shown.diamonds, std::stoi(balance->at("text").get<std::string>()));
+        ++purchases;
         Press(game, "DiamondShop/Window/Close");
     }
 
     static std::string MapButton(int stage) { return fmt::format("Map/{:03}", stage); }
 
-    /// Goes from the title to the map, and into the first stage not cleared.
-    static void EnterStage(Child& game, int stage) {
+    /// Goes from the title to the map, buys there, and goes into the first stage not cleared.
+    void EnterStage(Child& game, int stage) {
         game.Ask("settle");
         game.Ask("clock 10800");  // Lives come back meanwhile, so that each start has one to spend.
         Press(game, "Menu/Play");
         Press(game, "Stages");
+        BuyDiamonds(game);
         Press(game, MapButton(stage));
         Press(game, kStart);
     }
@@ -340,15 +358,19 @@ protected:
     std::filesystem::path said = folder / "said.txt";  ///< What the game wrote to its standard error.
     std::mt19937_64 random{static_cast<uint64_t>(FromEnvironment("PLINKETT_KILL_SEED", 1))};
     Shown shown;
+    int results = 0;
+    int purchases = 0;
 };
 
 TEST_F(Kills, EveryStarAndPurchaseShownBeforeAKillIsThereAfterIt) {
-    const int kills = FromEnvironment("PLINKETT_KILLS", 5);
-    std::uniform_int_distribution<int> lifetime(300, 3000);  // Milliseconds.
+    const int kills = FromEnvironment("PLINKETT_KILLS", 8);
+    // Entering a stage takes some 60 commands, and clearing one some 20.
+    std::uniform_int_distribution<int> command(1, 600);
+    std::uniform_int_distribution<int> delay(0, 20'000);  // Microseconds: a command takes some 2,000.
     Saved saved = Read();
     for (int kill = 1; kill <= kills; ++kill) {
         ASSERT_LT(saved.Cleared(), kStages);
-        Child game = Launch(Clock::now() + std::chrono::milliseconds(lifetime(random)));
+        Child game = Launch({command(random), std::chrono::microseconds(delay(random))});
         try {
             ExpectTheGameReads(game, saved);
             Play(game, saved.Cleared() + 1);
@@ -361,6 +383,7 @@ TEST_F(Kills, EveryStarAndPurchaseShownBeforeAKillIsThereAfterIt) {
         if (HasFailure())
             return;
     }
+    std::cout << kills << " kills after " << results << " results and " << purchases << " purchases shown\n";
     EXPECT_GT(shown.stars.size(), 0u);
     EXPECT_GT(shown.diamonds, 0);
 }
