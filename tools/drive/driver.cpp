@@ -28,6 +28,8 @@ const host::Options& WithStagesChosen(const Options& options) {
         if (options.stage > StageData::stageTotal())
             throw std::runtime_error("--stage: the last stage is " + std::to_string(StageData::stageTotal()));
         StageData::stageNumber = options.stage;
+        // So that the result's Next and the map follow on from it.
+        StageData::worldNumber = (options.stage - 1) / WorldManager::kStagesPerWorld;
     }
     return options.game;
 }
