@@ -137,6 +137,8 @@ TEST_F(Promotion, ShowsWhatItsServerGetsRight) {
         {"an option that is no number", {{"option.txt", Text("time,2,delay,soon")}}, true, late},
         {"half an option", {{"option.txt", Text("time,2,delay")}}, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"an area that is no number", {{"close.txt", Text("w,nan")}}, true, {}},
+        {"a close area with no size", {{"close.txt", Text("12abc")}}, true, {}},
+        {"a close area off the screen", {{"close.txt", Text("x,1,y,0,w,0.5,h,1")}}, true, {}},
         {"an empty link", {{"url.txt", Text("")}}, false, {}},
         {"junk for pictures", {{"icon.png", Text("<html>")}, {"bg.png", Text("<html>")}}, false, {}},
         {"huge pictures", {{"icon.png", huge}, {"bg.png", huge}}, false, {}},

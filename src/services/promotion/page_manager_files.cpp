@@ -3,6 +3,8 @@
 #include <optional>
 #include <sstream>
 
+#include <glm/common.hpp>
+
 #include "engine/device/application.h"
 #include "services/promotion/page_manager.h"
 
@@ -53,12 +55,21 @@ bool ReadArea(const std::string& text, engine::Rect& area) {
     return true;
 }
 
+/// Whether a tap can reach some of the area, which a page must be able to close by.
+bool IsWithinReach(const engine::Rect& area) {
+    const engine::Vec2 screen = engine::Application::ScreenSize();
+    const engine::Vec2 low = glm::max(area.Min(), engine::Vec2(0));
+    const engine::Vec2 high = glm::min(area.Max(), screen);
+    return !engine::Rect::Between(low, glm::max(low, high)).IsEmpty();
+}
+
 }  // namespace
 
 void PageManager::StartDownloads() {
     mode = Mode::Connect;
     ConnectText(Url::Open, [this](const std::string& text) { isOpen = ReadArea(text, open); });
-    ConnectText(Url::Close, [this](const std::string& text) { isClose = ReadArea(text, close); });
+    ConnectText(Url::Close,
+                [this](const std::string& text) { isClose = ReadArea(text, close) && IsWithinReach(close); });
     Connect(Url::Image, [this](const engine::WebRequest& reply) { ApplyImage(reply); });
     ConnectText(Url::Send, [this](const std::string& text) {
         send = text;
