@@ -91,12 +91,12 @@ private:
         const drive::Look look = game->Look();
         scenes.insert(look.scene);
         const int choice = random.Range(0, 100);
-        if (choice < 60 && !look.buttons.empty()) {
-            const drive::Look::Button& button = random.Pick(look.buttons);
-            pressed.insert(button.path);
-            Note("tap " + button.path);
-            return game->Tap(button.at);
+        if (choice < 52 && !look.buttons.empty()) {
+            TapAButton(look);
+            return;
         }
+        if (choice < 60 && !look.buttons.empty())
+            return Hurry(look);
         if (choice < 70)
             return Drag();
         if (choice < 76) {
@@ -132,6 +132,26 @@ private:
             Note("quit");
             game->Quit();
         }
+    }
+
+    const drive::Look::Button& TapAButton(const drive::Look& look) {
+        const drive::Look::Button& button = random.Pick(look.buttons);
+        pressed.insert(button.path);
+        Note("tap " + button.path);
+        game->Tap(button.at);
+        return button;
+    }
+
+    /// Taps a button, then it again or another, before the first tap has done all that it does.
+    void Hurry(const drive::Look& look) {
+        const drive::Look::Button& first = TapAButton(look);
+        Advance(random.Range(0, 4));
+        const drive::Look next = game->Look();
+        if (random.Range(0, 2) == 0 || next.buttons.empty()) {
+            Note("again");
+            return game->Tap(first.at);
+        }
+        TapAButton(next);
     }
 
     /// A hold, a few moves and a release: a shot, a scroll or a swap.
