@@ -134,8 +134,8 @@ private:
         }
     }
 
-    const drive::Look::Button& TapAButton(const drive::Look& look) {
-        const drive::Look::Button& button = random.Pick(look.buttons);
+    drive::Look::Button TapAButton(const drive::Look& look) {
+        drive::Look::Button button = random.Pick(look.buttons);
         pressed.insert(button.path);
         Note("tap " + button.path);
         game->Tap(button.at);
@@ -144,7 +144,7 @@ private:
 
     /// Taps a button, then it again or another, before the first tap has done all that it does.
     void Hurry(const drive::Look& look) {
-        const drive::Look::Button& first = TapAButton(look);
+        const drive::Look::Button first = TapAButton(look);
         Advance(random.Range(0, 4));
         const drive::Look next = game->Look();
         if (random.Range(0, 2) == 0 || next.buttons.empty()) {
