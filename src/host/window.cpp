@@ -9,6 +9,7 @@
 
 #include "engine/device/application.h"
 #include "engine/device/resources.h"
+#include "engine/render/atlas.h"
 
 namespace host {
 namespace {
@@ -77,6 +78,8 @@ Window::Window(int width, int height)
 Window::~Window() = default;
 
 void Window::Open(int width, int height, bool onDesktop) {
+    // The first frame needs the whole sheet, which takes about as long to read as the window takes to open.
+    engine::Atlas::Main().Sheet().Prefetch();
     // Hidden until the renderer is made, which may make the window over again.
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window.reset(

@@ -39,6 +39,11 @@ Image Image::OfSize(int width, int height) {
             std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height) * kPixelBytes)};
 }
 
+void Image::PrepareDecoders() {
+    // The decoders load themselves on first use, which two threads must not do at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
 std::optional<Image> Image::Decode(std::string_view file, int largestSide) {
     const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), &SDL_RWclose);
     if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get())) || !FitsWithin(file, largestSide))

@@ -20,8 +20,10 @@ struct Image {
     /// A transparent picture.
     static Image OfSize(int width, int height);
 
-    /// Reads a PNG or a JPEG of at most `largestSide` each way. Anything else gives nothing.
+    /// Reads a PNG or a JPEG of at most `largestSide` each way. Anything else gives nothing. Pictures may be
+    /// decoded on several threads at once once `PrepareDecoders` has run on the main one.
     static std::optional<Image> Decode(std::string_view file, int largestSide = kLargestSide);
+    static void PrepareDecoders();
 
     /// What stands in for data that is no picture: 8 by 8, a magenta and black chequer.
     static Image Placeholder();

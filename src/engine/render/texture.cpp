@@ -15,6 +15,17 @@ Texture::Texture(std::filesystem::path file, int width, int height)
 Image Texture::Pixels() const {
     if (file.empty())
         return image;
+    return prefetched.valid() ? prefetched.get() : Read();
+}
+
+void Texture::Prefetch() const {
+    if (file.empty() || prefetched.valid())
+        return;
+    Image::PrepareDecoders();
+    prefetched = std::async(std::launch::async, [this] { return Read(); });
+}
+
+Image Texture::Read() const {
     std::optional<Image> decoded = Image::Decode(ReadFile(file), std::max(Width(), Height()));
     if (!decoded || decoded->width != Width() || decoded->height > Height())
         throw std::runtime_error(file.string() + " is damaged; build or install the game again");

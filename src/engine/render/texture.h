@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 
 #include "engine/render/image.h"
 
@@ -31,12 +32,19 @@ public:
     /// Throws when its file cannot be read.
     Image Pixels() const;
 
+    /// Starts reading the file on a thread of its own, for `Pixels` to find read: for a picture that is
+    /// drawn at once, such as the main sheet while the window opens.
+    void Prefetch() const;
+
 private:
+    Image Read() const;
+
     static inline uint64_t lastId = 0;
 
     uint64_t id = ++lastId;
     std::filesystem::path file;
     Image image;
+    mutable std::future<Image> prefetched;
 };
 
 }  // namespace engine
