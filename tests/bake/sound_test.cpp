@@ -47,7 +47,8 @@ TEST(SoundBaker, RefusesFaultySounds) {
          "as long as the first"},
     };
     for (const auto& [source, problem] : cases)
-        EXPECT_THAT([&] { Bake(source); }, testing::ThrowsMessage<std::exception>(HasSubstr(problem)))
+        EXPECT_THAT([&source = source] { Bake(source); },
+                    testing::ThrowsMessage<std::exception>(HasSubstr(problem)))
             << source;
 }
 

@@ -97,7 +97,7 @@ TEST_F(Road, EachItemIsBoughtChosenAndSpentOnOneStage) {
                                                   {"SameColorBubble", 16, Kind::ColorBlaster},
                                                   {"Reflection", 17, std::nullopt}}) {
         SCOPED_TRACE(entry);
-        const auto isInPlay = [&] {
+        const auto isInPlay = [&, &placed = placed] {
             return placed ? CountInField(Field(), *placed) == 1 : Field().reflectFlag;
         };
         StartOnMap(30);

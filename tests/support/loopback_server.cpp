@@ -67,6 +67,8 @@ void BreakOffAfter(const std::string& part, httplib::Response& response) {
 }  // namespace
 
 struct LoopbackServer::Inner {
+    Inner(Handler handler, Security security) : handler(std::move(handler)), security(security) {}
+
     Handler handler;
     Security security;
     std::unique_ptr<httplib::Server> server;

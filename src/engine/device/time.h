@@ -49,6 +49,8 @@ public:
 
 private:
     struct WallClock {
+        explicit WallClock(std::optional<Moment> start) : simulatedStart(start) {}
+
         const std::optional<Moment> simulatedStart;
         std::atomic<int64_t> stepCount = 0;
         std::atomic<int64_t> skippedMilliseconds = 0;

@@ -1,17 +1,23 @@
 #include "host/plugin/dialogs.h"
 
 #include <memory>
-#include <ranges>
+#include <string_view>
 
 namespace host {
 namespace {
 
 using engine::AndroidBridge;
 
-std::vector<std::string> SplitList(const std::string& list, const std::string& separator) {
+/// An empty list has no entries, and an empty separator stands between every two letters.
+std::vector<std::string> SplitList(std::string_view list, std::string_view separator) {
     std::vector<std::string> entries;
-    for (const auto entry : std::views::split(list, separator))
-        entries.emplace_back(entry.begin(), entry.end());
+    for (size_t start = 0; !list.empty();) {
+        const size_t end = separator.empty() ? start + 1 : list.find(separator, start);
+        entries.emplace_back(list.substr(start, end - start));
+        if (end >= list.size())
+            break;
+        start = end + separator.size();
+    }
     return entries;
 }
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
-#include <ranges>
 
 #include "framework/basic/game_settings.h"
 
@@ -75,8 +75,11 @@ std::optional<std::string> AdTable::ToText() const {
 
 AdTable AdTable::FromText(std::string_view text) {
     std::vector<std::string_view> pieces;
-    for (const auto piece : std::views::split(text, ','))
-        pieces.emplace_back(piece.begin(), piece.end());
+    for (size_t start = 0; !text.empty() && start <= text.size();) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
 
     AdTable table;
     for (size_t next = 0; next + kColumns <= pieces.size();) {

@@ -66,7 +66,9 @@ void BakeAtlas(const SheetReader& reader, const fs::path& sheets, const fs::path
                const fs::path& output) {
     std::vector<Sprite> sprites = ReadSheets(reader, sheets);
     // The pictures with a page of their own go first: they take longest to draw.
-    const std::span<const Sprite> packed = std::ranges::stable_partition(sprites, &Sprite::ownPage);
+    const auto firstPacked = std::stable_partition(sprites.begin(), sprites.end(),
+                                                   [](const Sprite& sprite) { return sprite.ownPage; });
+    const std::span<const Sprite> packed(firstPacked, sprites.end());
     const std::size_t ownPages = sprites.size() - packed.size();
     const std::vector<Image> images = DrawChanged(sprites, cache);
 

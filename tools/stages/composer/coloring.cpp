@@ -71,8 +71,8 @@ Spots Waist(Spots group) {
         std::erase_if(group, [&](Spot spot) { return spot.y < row || spot.y >= row + rows; });
     } else {
         const int middle = (left.u + right.u) / 2;
-        std::erase_if(group,
-                      [&](Spot spot) { return std::abs(spot.u - middle) > (top.y == bottom.y ? 2 : 1); });
+        const int reach = top.y == bottom.y ? 2 : 1;
+        std::erase_if(group, [&](Spot spot) { return std::abs(spot.u - middle) > reach; });
     }
     return group;
 }

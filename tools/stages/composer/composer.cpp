@@ -1,5 +1,6 @@
 #include "stages/composer/composer.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -135,7 +136,7 @@ Canvas Sketch(const Brief& brief, std::string_view theme, engine::RandomStream& 
     PlaceCollectibles(draft);
     // A doom counter comes last, so that nothing else takes a bubble of its stem.
     std::string specials(theme);
-    std::ranges::stable_partition(specials, [](char special) { return special != 'r'; });
+    std::stable_partition(specials.begin(), specials.end(), [](char special) { return special != 'r'; });
     for (const char special : specials)
         PlaceSpecial(draft, special);
     return draft.canvas;
