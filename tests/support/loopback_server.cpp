@@ -18,7 +18,7 @@ constexpr const char* kContentType = "application/octet-stream";
 
 /// A server whose certificate is right in every way, but that no authority has signed.
 std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
-    constexpr long kDay = 24 * 60 * 60;
+    constexpr long kDay = 24L * 60 * 60;
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
         EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);

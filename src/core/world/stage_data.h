@@ -17,7 +17,7 @@ struct StageCourse {
 
     /// `stageIndex` counts from 0.
     static const std::string& Get(int stageIndex, DataOffset offset) {
-        return Course::data().at(static_cast<size_t>(stageIndex * kEntries + static_cast<int>(offset)));
+        return Course::data().at(static_cast<size_t>(stageIndex) * kEntries + static_cast<size_t>(offset));
     }
 
     static int stageTotal() { return static_cast<int>(Course::data().size()) / kEntries; }

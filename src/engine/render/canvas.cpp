@@ -46,7 +46,7 @@ Shape Clip(Shape shape, const Rect& clip) {
 }
 
 uint8_t ToByte(float channel) {
-    return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 constexpr int kMeasuringSize = 500;
 
 uint8_t AlphaAt(const SDL_Surface& surface, int x, int y) {
-    const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
+    const auto* row = static_cast<const uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(y) * surface.pitch;
     return static_cast<uint8_t>(reinterpret_cast<const uint32_t*>(row)[x] >> surface.format->Ashift);
 }
 

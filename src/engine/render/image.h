@@ -37,7 +37,7 @@ struct Image {
     bool operator==(const Image&) const = default;
 
 private:
-    size_t Offset(int x, int y) const { return static_cast<size_t>(y * Pitch() + x * kPixelBytes); }
+    size_t Offset(int x, int y) const { return (static_cast<size_t>(y) * width + x) * kPixelBytes; }
 };
 
 }  // namespace engine

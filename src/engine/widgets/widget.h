@@ -13,8 +13,9 @@ enum class Pivot { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bott
 
 /// From a pivot to the middle of its widget, in fractions of the widget's size.
 constexpr Vec2 PivotToCentre(Pivot pivot) {
-    const int index = static_cast<int>(pivot);
-    return {static_cast<float>(1 - index % 3) / 2, static_cast<float>(index / 3 - 1) / 2};
+    const int column = static_cast<int>(pivot) % 3;
+    const int row = static_cast<int>(pivot) / 3;
+    return {static_cast<float>(1 - column) / 2, static_cast<float>(row - 1) / 2};
 }
 
 /// A rectangle of the user interface. Widgets stack by panel, then by depth, then in the order of the tree.

@@ -26,7 +26,7 @@ bool IsNumberPattern(std::string pattern) {
 }
 
 bool IsBareNumber(std::string text) {
-    const auto wholeEnd = text.begin() + std::min(text.find_first_of(".eE"), text.size());
+    const auto wholeEnd = std::ranges::find_first_of(text, std::string_view(".eE"));
     text.erase(std::remove(text.begin(), wholeEnd, ','), wholeEnd);
 
     // Read wide, so that a number too small for a float counts as zero and not as an error.

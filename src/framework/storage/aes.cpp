@@ -33,7 +33,7 @@ std::string Run(Direction direction, std::string_view input, const Secret& secre
                                      ? "The data could not be enciphered"
                                      : "The data does not decipher: it is damaged, or the key is wrong");
     }
-    output.resize(static_cast<size_t>(body + tail));
+    output.resize(static_cast<size_t>(body) + static_cast<size_t>(tail));
     return output;
 }
 

@@ -42,7 +42,7 @@ public:
     bool Contains(Cell cell) const { return cell.x >= 0 && cell.x < columns && cell.y >= 0 && cell.y < rows; }
 
     /// Its place in `Cells`, and in a stage's layout.
-    size_t IndexOf(Cell cell) const { return static_cast<size_t>(cell.x + cell.y * columns); }
+    size_t IndexOf(Cell cell) const { return static_cast<size_t>(cell.y) * columns + cell.x; }
 
     /// Row by row from the roof, each from the left.
     const std::vector<Cell>& Cells() const { return cells; }

@@ -48,8 +48,8 @@ protected:
         while (file_size(recording) < start + bytes)
             std::this_thread::sleep_for(10ms);
         std::ifstream(recording, std::ios::binary)
-            .seekg(start)
-            .read(reinterpret_cast<char*>(frames.data()), bytes);
+            .seekg(static_cast<std::streamoff>(start))
+            .read(reinterpret_cast<char*>(frames.data()), static_cast<std::streamsize>(bytes));
 
         std::complex<double> sum;
         for (std::size_t i = 0; i < frames.size(); ++i)

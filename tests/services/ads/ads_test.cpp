@@ -287,7 +287,7 @@ TEST_F(AdsTest, APlayEndsOnceWhateverThePluginDoes) {
         const std::string id = slot.Id();
         for (const std::string& reply : test.replies)
             Reply(reply, id);
-        Step(engine::Time::StepsIn(slot.showTimeOut) + 1);
+        Step(static_cast<int>(engine::Time::StepsIn(slot.showTimeOut)) + 1);
         EXPECT_EQ(TakeNotes(), test.expected) << test.name;
     }
 }

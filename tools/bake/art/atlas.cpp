@@ -75,7 +75,8 @@ void BakeAtlas(const SheetReader& reader, const fs::path& sheets, const fs::path
     fs::create_directories(output);
     const std::string name = sheets.filename();
     nlohmann::json index{{"scale", kScale}};
-    AddPackedPage(index, packed, {images.begin() + ownPages, images.end()}, output / (name + ".png"));
+    AddPackedPage(index, packed, {images.begin() + static_cast<std::ptrdiff_t>(ownPages), images.end()},
+                  output / (name + ".png"));
     for (std::size_t i = 0; i < ownPages; ++i) {
         const fs::path file = output / (sprites[i].name + (images[i].IsOpaque() ? ".jpg" : ".png"));
         AddSprite(index, sprites[i], AddPage(index, images[i], file), {});

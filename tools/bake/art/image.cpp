@@ -23,7 +23,7 @@ constexpr int kBleedReach = 2;
 }  // namespace
 
 Image::Image(int width, int height, Pixel fill)
-    : width(width), height(height), pixels(width * height, fill) {}
+    : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
 Image Image::Load(const std::filesystem::path& file) {
     Image image;
@@ -32,7 +32,7 @@ Image Image::Load(const std::filesystem::path& file) {
     if (!data)
         throw std::runtime_error(fmt::format("cannot read {}", file.string()));
     const auto* first = reinterpret_cast<const Pixel*>(data.get());
-    image.pixels.assign(first, first + image.width * image.height);
+    image.pixels.assign(first, first + static_cast<ptrdiff_t>(image.width) * image.height);
     return image;
 }
 

@@ -10,6 +10,7 @@ namespace bake {
 void WriteWav(const std::filesystem::path& file, const Stereo& sound) {
     constexpr int kPcm = 1, kChannels = 2, kSampleBytes = 2, kFrameBytes = kChannels * kSampleBytes;
     constexpr int kFormatBytes = 16, kHeaderRest = 36;
+    constexpr int kBytesPerSecond = kSampleRate * kFrameBytes, kSampleBits = 8 * kSampleBytes;
     const std::size_t dataBytes = sound[0].size() * kFrameBytes;
 
     std::string bytes;
@@ -24,9 +25,9 @@ void WriteWav(const std::filesystem::path& file, const Stereo& sound) {
     put(kPcm, 2);
     put(kChannels, 2);
     put(kSampleRate, 4);
-    put(kSampleRate * kFrameBytes, 4);
+    put(kBytesPerSecond, 4);
     put(kFrameBytes, 2);
-    put(8 * kSampleBytes, 2);
+    put(kSampleBits, 2);
     bytes += "data";
     put(dataBytes, 4);
     for (std::size_t i = 0; i < sound[0].size(); ++i) {

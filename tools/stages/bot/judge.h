@@ -18,7 +18,7 @@ public:
     float Worth(const BubbleManager::Arrival& arrival, Kind shot) const;
 
 private:
-    static constexpr size_t kCells = kColumns * kRows;
+    static constexpr size_t kCells = size_t{kColumns} * kRows;
     using Cells = std::bitset<kCells>;
 
     bool Is(size_t index, Kind kind) const { return shown[index] && kinds[index] == kind; }

@@ -17,7 +17,7 @@ public:
 private:
     static size_t IndexOf(Spot spot) { return Grid().IndexOf(spot.ToCell()); }
 
-    std::bitset<kColumns * kRows> bits;
+    std::bitset<size_t{kColumns} * kRows> bits;
 };
 
 /// The starts and all that they lead to through spots that pass, each of them marked.

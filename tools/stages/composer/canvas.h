@@ -64,7 +64,7 @@ public:
     const Layout& ToLayout() const { return layout; }
 
 private:
-    Layout layout = Layout(kColumns * kRows, '-');
+    Layout layout = Layout(size_t{kColumns} * kRows, '-');
 };
 
 }  // namespace stages

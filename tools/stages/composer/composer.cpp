@@ -25,7 +25,8 @@ constexpr char kPrimer = '1';
 size_t TurnOf(const Brief& brief) {
     constexpr int kLeap = 38;
     const int start = brief.course == Course::Difficult ? 124 : -1;
-    return static_cast<size_t>(brief.number + start + brief.attempt / kAttemptsPerFamily * kLeap);
+    const int turn = brief.number + start + brief.attempt / kAttemptsPerFamily * kLeap;
+    return static_cast<size_t>(turn);
 }
 
 const Picture* PictureOf(const Brief& brief) {
