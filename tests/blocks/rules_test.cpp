@@ -150,6 +150,7 @@ TEST_F(BlockRules, APlateLosesALayerOnlyUnderABlockThatLeaves) {
     Drag({{2, 0}, {2, 1}});
     FinishBurst();
     std::vector<int> layers;
+    layers.reserve(plated.size());
     for (Place place : plated)
         layers.push_back(At(place).plateLife());
     EXPECT_THAT(layers, ElementsAre(1, 0, 1, 0, 1));

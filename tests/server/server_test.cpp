@@ -63,7 +63,7 @@ protected:
 
     /// Reports a player's status, and gives their device id.
     std::string Join(const std::string& name, int stars = 0, const char* country = "US",
-                     std::string device = "") {
+                     const std::string& device = "") {
         return Ask("user/updateUserStatus", device,
                    {{"country_code", country},
                     {"user_name", name},

@@ -41,7 +41,7 @@ TEST(ShippedStages, TheRecordedSeedsStillEarnThreeStars) {
 }
 
 TEST(StageCheck, NamesTheStageAndTheCellOfEachFault) {
-    const auto stage = [](int number, int shots, std::vector<std::pair<Cell, char>> bubbles) {
+    const auto stage = [](int number, int shots, const std::vector<std::pair<Cell, char>>& bubbles) {
         Layout layout(Grid().Cells().size(), '-');
         for (const auto& [cell, character] : bubbles)
             layout[Grid().IndexOf(cell)] = character;

@@ -30,7 +30,7 @@ protected:
 
     /// A callback that notes `what`, whatever it is given.
     auto Note(std::string what) {
-        return [this, what](auto&&...) { notes.push_back(what); };
+        return [this, what = std::move(what)](auto&&...) { notes.push_back(what); };
     }
 
     /// An address that answers `body` with that status.

@@ -68,6 +68,7 @@ std::vector<Layout> ReadHandMade(std::string_view text) {
     }
 
     std::vector<Layout> layouts;
+    layouts.reserve(drafts.size());
     for (const Draft& draft : drafts)
         layouts.push_back(Finish(draft));
     return layouts;

@@ -38,7 +38,8 @@ void AvoidStalls(CURL* curl) {
 
 }  // namespace
 
-WebTransfer::WebTransfer(WebRequest request, const std::optional<std::string>& body, WebOptions options)
+WebTransfer::WebTransfer(const WebRequest& request, const std::optional<std::string>& body,
+                         WebOptions options)
     : request(request), options(options), handle(curl_easy_init(), curl_easy_cleanup) {
     const std::optional<Url> url = Url::Parse(request.Url());
     if (const std::string objection = Objection(url, options); !objection.empty())

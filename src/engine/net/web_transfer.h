@@ -13,7 +13,7 @@ class WebTransfer {
 public:
     /// Prepares a POST of `body`, or a GET when there is none. Throws `std::runtime_error` for an address
     /// that is not allowed.
-    WebTransfer(WebRequest request, const std::optional<std::string>& body, WebOptions options);
+    WebTransfer(const WebRequest& request, const std::optional<std::string>& body, WebOptions options);
 
     /// A request whose transfer is dropped half-way fails, so nobody waits for it for ever.
     ~WebTransfer();

@@ -90,7 +90,7 @@ std::optional<std::vector<std::string>> GetTagStringHas(std::string_view text, s
     std::optional<std::vector<std::string>> found = GetTagString(text, tag);
     if (found) {
         for (std::string& element : *found)
-            element = OpeningTag(tag) + element + ClosingTag(tag);
+            element.insert(0, OpeningTag(tag)).append(ClosingTag(tag));
     }
     return found;
 }

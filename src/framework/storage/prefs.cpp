@@ -50,7 +50,7 @@ std::string Prefs::SaveTexts(std::string_view key, std::string_view separator,
     if (separator.empty())
         Debug::Log("separatorが設定されていません。");
 
-    const std::string joined = Join(texts, separator);
+    std::string joined = Join(texts, separator);
     engine::Prefs::SetString(SeparatorKey(key), std::string(separator));
     engine::Prefs::SetString(key, joined);
     engine::Prefs::Save();

@@ -9,8 +9,8 @@ namespace {
 
 Shops AddMapShops(Node ui, StageSelectManager& manager) {
     using enum BuyDiamondButton::ItemType;
-    const Shops shops = AddShops(ui, {LifeUp, LifeLimitPlus, ContinueTicket, StarBubble, AllColorBubble,
-                                      BombBubble, SameColorBubble, Reflection});
+    Shops shops = AddShops(ui, {LifeUp, LifeLimitPlus, ContinueTicket, StarBubble, AllColorBubble, BombBubble,
+                                SameColorBubble, Reflection});
     manager.shopWindow = shops.shopWindow;
     manager.diamondShopWindow = shops.diamondShopWindow;
     manager.lifePointBuyWindow = shops.ButtonFor(LifeUp);

@@ -16,7 +16,7 @@ Json Finish(const Call& call, Json reply) {
 
 Json Judge(const Call& call) {
     static const std::regex kReceipt(R"(plinkett-store:([\w.-]{1,64}):([\w-]{1,64}))");
-    const Json failed = {{"id", 0}, {"status", Verdict::Failed}, {"transactionId", ""}, {"productId", ""}};
+    Json failed = {{"id", 0}, {"status", Verdict::Failed}, {"transactionId", ""}, {"productId", ""}};
     const int player = call.RequirePlayer("generateId").id;
     const int number = call.request.Number("productId");
 

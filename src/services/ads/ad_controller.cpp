@@ -12,6 +12,7 @@ namespace Harrow::Android::Ad {
 namespace {
 
 /// Takes a copy, because a callback may replace itself while it runs.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point, as above.
 void Answer(AdController::Result callback, bool result) {
     if (callback)
         callback(result);
@@ -33,7 +34,8 @@ void AdController::Describe(engine::Wiring& wiring) const {
 }
 
 void AdController::Play(Result judgeResult, Result loadResult, Result showResult, Result closeResult) {
-    Play(load, show, judgeResult, loadResult, showResult, closeResult);
+    Play(load, show, std::move(judgeResult), std::move(loadResult), std::move(showResult),
+         std::move(closeResult));
 }
 
 void AdController::Play(bool load, bool show, Result judgeResult, Result loadResult, Result showResult,
@@ -48,16 +50,16 @@ void AdController::Play(bool load, bool show, Result judgeResult, Result loadRes
 
     const auto answered = std::make_shared<bool>(false);
     const auto guarded = [&](Result callback, bool successEndsPlay) {
-        return engine::Bind(this, [=](AdController& slot, bool result) {
+        return engine::Bind(this, [=, callback = std::move(callback)](AdController& slot, bool result) {
             Answer(callback, result);
             if ((!result || successEndsPlay) && slot.finally && !std::exchange(*answered, true))
                 slot.Finally(result);
         });
     };
-    JudgeEvent = guarded(judgeResult, false);
-    LoadEvent = guarded(loadResult, false);
-    ShowEvent = guarded(showResult, true);
-    CloseEvent = guarded(closeResult, true);
+    JudgeEvent = guarded(std::move(judgeResult), false);
+    LoadEvent = guarded(std::move(loadResult), false);
+    ShowEvent = guarded(std::move(showResult), true);
+    CloseEvent = guarded(std::move(closeResult), true);
     if (load)
         Load();
 }

@@ -91,7 +91,7 @@ void AdManager::LoadAdTable(TableCallback result) {
             OldAdTable(table);
         }
     };
-    const auto conclude = [result](JsonOperation&) {
+    const auto conclude = [result = std::move(result)](JsonOperation&) {
         if (!AdTable) {
             IsConnect = false;
             AdTable = OldAdTable();
@@ -104,7 +104,8 @@ void AdManager::LoadAdTable(TableCallback result) {
 
 void AdManager::LoadAdTable(JsonOperation::Callback success, JsonOperation::Callback failure,
                             JsonOperation::Callback finally) {
-    if (const auto operation = JsonManager::Create(Url::LoadAdTable(), success, failure, finally, {"a", "a"}))
+    if (const auto operation = JsonManager::Create(Url::LoadAdTable(), std::move(success), std::move(failure),
+                                                   std::move(finally), {"a", "a"}))
         operation->Start();
 }
 

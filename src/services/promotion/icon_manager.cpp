@@ -81,7 +81,7 @@ void IconManager::GetMore(const std::string& urlAddress, UrlCallback SetUrl, con
 void IconManager::GetUrl(const std::string& address, UrlCallback SetUrl) {
     if (address.empty())
         return Fail(kNoUrl);
-    StartRoutine(Download(address, [this, SetUrl](const engine::WebRequest& reply) {
+    StartRoutine(Download(address, [this, SetUrl = std::move(SetUrl)](const engine::WebRequest& reply) {
         if (!reply.Error().empty() || !engine::Url::Parse(reply.Text()))
             return Fail("URLの取得に失敗しました。");
         url = reply.Text();
@@ -94,7 +94,7 @@ void IconManager::GetUrl(const std::string& address, UrlCallback SetUrl) {
 void IconManager::GetIcon(const std::string& address, IconCallback SetIcon) {
     if (address.empty())
         return Fail("iconが設定されていません。");
-    StartRoutine(Download(address, [this, SetIcon](const engine::WebRequest& reply) {
+    StartRoutine(Download(address, [this, SetIcon = std::move(SetIcon)](const engine::WebRequest& reply) {
         const auto picture = reply.Error().empty() ? PictureOf(reply) : nullptr;
         if (!picture)
             return Fail("アイコンの取得に失敗しました。");

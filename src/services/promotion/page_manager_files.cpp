@@ -81,7 +81,7 @@ void PageManager::StartDownloads() {
 void PageManager::Connect(const std::string& url, OnReply complete) {
     if (url.empty())
         return Fail(kNoUrl);
-    StartRoutine(Download(url, [this, complete](const engine::WebRequest& reply) {
+    StartRoutine(Download(url, [this, complete = std::move(complete)](const engine::WebRequest& reply) {
         if (mode == Mode::Failure)
             return;
         if (reply.Error().empty())
@@ -93,7 +93,7 @@ void PageManager::Connect(const std::string& url, OnReply complete) {
 }
 
 void PageManager::ConnectText(const std::string& url, std::function<void(const std::string&)> apply) {
-    Connect(url, [this, apply](const engine::WebRequest& reply) {
+    Connect(url, [this, apply = std::move(apply)](const engine::WebRequest& reply) {
         if (reply.Text().empty())
             return Fail("www.textが空です。");
         apply(reply.Text());

@@ -13,7 +13,8 @@ protected:
     AdTableRequestTest() { engine::Object::Create("Requests").Add<JsonManager>(); }
 
     JsonManager::Operation Start(std::string url, const FormPairs& pairs = {}) {
-        auto operation = JsonManager::Create(url, Note("success"), Note("failure"), Note("finally"), pairs);
+        auto operation =
+            JsonManager::Create(std::move(url), Note("success"), Note("failure"), Note("finally"), pairs);
         operation->Start();
         return operation;
     }

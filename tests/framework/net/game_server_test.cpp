@@ -46,7 +46,7 @@ TEST_F(GameServerTest, SucceedsOnAnyJsonObjectAndOnNothingElse) {
         {"nowhere", "failure", "Not an http"},  // Ends within Start.
     };
     for (const auto& [url, outcome, logged, readable] : cases) {
-        SCOPED_TRACE(url + " " + logged);
+        SCOPED_TRACE(testing::Message() << url << " " << logged);
         log.clear();
         const auto operation = JsonManager::Create(url, Note("success"), Note("failure"), {});
         operation->Start();

@@ -27,7 +27,7 @@ protected:
 
     /// A game server that answers the requests for rankings so, and has nothing to say to the others.
     void Serve(LoopbackServer::Handler rankings) {
-        loopback.emplace([rankings](const LoopbackServer::Request& request) {
+        loopback.emplace([rankings = std::move(rankings)](const LoopbackServer::Request& request) {
             return request.path.ends_with("RankingList") ? rankings(request)
                                                          : LoopbackServer::Reply{.body = "{}"};
         });

@@ -50,7 +50,9 @@ protected:
 
     std::string Replying(std::string body) {
         return servers
-            .emplace_back([body](const auto&) { return support::LoopbackServer::Reply{.body = body}; })
+            .emplace_back([body = std::move(body)](const auto&) {
+                return support::LoopbackServer::Reply{.body = body};
+            })
             .Url();
     }
 
@@ -91,7 +93,8 @@ protected:
 
     void Play(AdController& slot, bool show) {
         const auto note = [this](std::string what) {
-            return [this, what](bool result) { notes.push_back(what + (result ? "+" : "-")); };
+            return
+                [this, what = std::move(what)](bool result) { notes.push_back(what + (result ? "+" : "-")); };
         };
         slot.Play(true, show, note("judge"), note("load"), note("show"), note("close"), note("finally"));
     }

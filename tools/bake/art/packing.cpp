@@ -12,6 +12,7 @@ Packing Pack(const std::vector<Image>& images, int width, int padding) {
     constexpr int kMaxHeight = 8192;
 
     std::vector<stbrp_rect> rects;
+    rects.reserve(images.size());
     for (const Image& image : images)
         rects.push_back({.w = image.Width() + 2 * padding, .h = image.Height() + 2 * padding});
 

@@ -7,16 +7,18 @@ auto JsonManager::Create(std::string url, std::optional<float> timeLimit, Callba
     JsonManager* manager = Instance();
     if (!JsonRequest::CheckManagerFound(manager != nullptr))
         return nullptr;
-    return manager->Connect(std::move(url), timeLimit, success, failure, finally, pairs);
+    return manager->Connect(std::move(url), timeLimit, std::move(success), std::move(failure),
+                            std::move(finally), pairs);
 }
 
 auto JsonManager::Create(std::string url, Callback success, Callback failure, Callback finally,
                          const FormPairs& pairs) -> Operation {
-    return Create(std::move(url), std::nullopt, success, failure, finally, pairs);
+    return Create(std::move(url), std::nullopt, std::move(success), std::move(failure), std::move(finally),
+                  pairs);
 }
 
 auto JsonManager::Create(std::string url, Callback success, const FormPairs& pairs) -> Operation {
-    return Create(std::move(url), success, {}, {}, pairs);
+    return Create(std::move(url), std::move(success), {}, {}, pairs);
 }
 
 auto JsonManager::Create(std::string url, const FormPairs& pairs) -> Operation {
@@ -37,11 +39,12 @@ auto JsonManager::Connect(std::string url, std::optional<float> timeLimit, Callb
 
 auto JsonManager::Connect(std::string url, Callback success, Callback failure, Callback finally,
                           const FormPairs& pairs) -> Operation {
-    return Connect(std::move(url), std::nullopt, success, failure, finally, pairs);
+    return Connect(std::move(url), std::nullopt, std::move(success), std::move(failure), std::move(finally),
+                   pairs);
 }
 
 auto JsonManager::Connect(std::string url, Callback success, const FormPairs& pairs) -> Operation {
-    return Connect(std::move(url), success, {}, {}, pairs);
+    return Connect(std::move(url), std::move(success), {}, {}, pairs);
 }
 
 auto JsonManager::Connect(std::string url, const FormPairs& pairs) -> Operation {
