@@ -15,7 +15,7 @@ namespace engine {
 class FileStore : public Service<FileStore> {
 public:
     /// Loads `path` if it exists. A damaged file throws `std::runtime_error`, and is left as it is.
-    explicit FileStore(std::filesystem::path path);
+    explicit FileStore(std::filesystem::path file);
 
     static std::optional<std::string> Get(std::string_view key);
     static void Set(std::string key, std::string text);

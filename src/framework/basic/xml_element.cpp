@@ -16,7 +16,8 @@ namespace {
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r\n";
     const size_t first = text.find_first_not_of(kSpace);
-    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
+    return first == std::string_view::npos ? ""
+                                           : text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
 }
 
 template <class Number>

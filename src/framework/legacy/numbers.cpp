@@ -17,7 +17,7 @@ constexpr std::array<std::string_view, 6> kSignPatterns = {"0", "+0", "-0", "0+"
 bool IsNumberPattern(std::string pattern) {
     std::erase_if(pattern, [](unsigned char letter) { return std::isspace(letter); });
     for (const std::string_view symbol : kCurrencySymbols) {
-        if (const size_t at = pattern.find(symbol); at != pattern.npos) {
+        if (const size_t at = pattern.find(symbol); at != std::string::npos) {
             pattern.erase(at, symbol.size());
             break;
         }
@@ -40,7 +40,7 @@ bool IsBareNumber(std::string text) {
 
 bool IsNumeric(std::string_view stTarget) {
     const size_t first = stTarget.find_first_of("0123456789.");
-    if (first == stTarget.npos)
+    if (first == std::string_view::npos)
         return false;
     const size_t length = stTarget.find_last_of("0123456789.,") + 1 - first;
     return IsBareNumber(std::string(stTarget.substr(first, length))) &&

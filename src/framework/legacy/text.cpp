@@ -75,10 +75,10 @@ std::optional<std::vector<std::string>> GetTagString(std::string_view text, std:
     const std::string closing = ClosingTag(tag);
 
     std::vector<std::string> found;
-    for (size_t start; (start = text.find(opening)) != text.npos;) {
+    for (size_t start; (start = text.find(opening)) != std::string_view::npos;) {
         text.remove_prefix(start + opening.size());
         const size_t end = text.find(closing);
-        if (end == text.npos)
+        if (end == std::string_view::npos)
             break;
         found.emplace_back(text.substr(0, end));
         text.remove_prefix(end + closing.size());

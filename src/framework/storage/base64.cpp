@@ -27,7 +27,7 @@ std::string Decode(std::string_view text) {
     // OpenSSL takes padding anywhere in the text, and decodes it as zero bytes.
     const std::string_view padding = text.substr(std::min(text.find_first_not_of(kAlphabet), text.size()));
     if (text.size() % kGroupDigits != 0 || padding.size() > kMostPadding ||
-        padding.find_first_not_of('=') != padding.npos)
+        padding.find_first_not_of('=') != std::string_view::npos)
         throw std::invalid_argument("The text is not Base64");
 
     std::string bytes(text.size() / kGroupDigits * kGroupBytes, '\0');

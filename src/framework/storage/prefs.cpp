@@ -29,7 +29,7 @@ std::string Join(const std::vector<std::string_view>& texts, std::string_view se
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
     std::vector<std::string> parts;
-    for (size_t end = 0; !separator.empty() && (end = text.find(separator)) != text.npos;) {
+    for (size_t end = 0; !separator.empty() && (end = text.find(separator)) != std::string_view::npos;) {
         parts.emplace_back(text.substr(0, end));
         text.remove_prefix(end + separator.size());
     }

@@ -35,7 +35,8 @@ bool Has(std::string_view characters, char character) {
 }
 
 bool Clashes(std::string_view theme, char special) {
-    return Has(theme, special) || (Has(kPerils, special) && theme.find_first_of(kPerils) != theme.npos);
+    return Has(theme, special) ||
+           (Has(kPerils, special) && theme.find_first_of(kPerils) != std::string_view::npos);
 }
 
 }  // namespace
