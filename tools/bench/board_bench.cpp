@@ -26,7 +26,7 @@ BlockManager& BuildBoard(engine::Runtime& runtime) {
 /// Each iteration swaps two colour bombs, which bursts every block twice. Its time is that of the slowest
 /// step.
 void WorstStepOfAWholeBoardCascade(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         engine::Runtime runtime;
         BlockManager& board = BuildBoard(runtime);
         int mostBursts = 0;
@@ -46,7 +46,7 @@ BENCHMARK(WorstStepOfAWholeBoardCascade)->Unit(benchmark::kMicrosecond)->UseManu
 void StepWithAHintSearch(benchmark::State& state) {
     engine::Runtime runtime;
     BlockManager& board = BuildBoard(runtime);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         board.cantSameCheckFlag = true;
         runtime.Step();
     }

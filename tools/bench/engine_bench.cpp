@@ -34,7 +34,7 @@ void CrowdStep(benchmark::State& state) {
     runtime.Step();
 
     const int64_t before = AllocationCount();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         runtime.Step();
     const int64_t allocations = AllocationCount() - before;
     state.counters["allocations"] = static_cast<double>(allocations);
@@ -48,7 +48,7 @@ void CrowdFrame(benchmark::State& state) {
     state.counters["draw calls"] = window.Draw();
     Finish(window.Target());
 
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         runtime.Step();
         window.Draw();
         Finish(window.Target());
@@ -61,7 +61,7 @@ void BareFrame(benchmark::State& state) {
     host::Window window(kPixels.x, kPixels.y);
     BarePicture picture(window.Target());
     picture.AddBubbles();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         picture.Draw();
         Finish(window.Target());
     }

@@ -46,7 +46,7 @@ void AimingStep(benchmark::State& state) {
         runtime.Step();
 
     const int64_t before = AllocationCount();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         runtime.Step();
     const int64_t allocations = AllocationCount() - before;
     state.counters["allocations"] = static_cast<double>(allocations);
@@ -58,7 +58,7 @@ BENCHMARK(AimingStep)->Unit(benchmark::kMicrosecond);
 void WorstStepOfAFullDrop(benchmark::State& state) {
     constexpr int kSteps = 5 * engine::Time::kStepsPerSecond;
 
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         engine::Runtime runtime;
         const BubbleManager& field = BuildFullField(runtime);
         const size_t objects = CountObjects();

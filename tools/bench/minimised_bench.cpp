@@ -38,7 +38,7 @@ void Minimised(benchmark::State& state, const std::string& program) {
             ? std::vector<std::string>{(ThisProgram().parent_path() / program).string(), "--data-dir",
                                        folder.Path().string(), "--config", "/dev/null"}
             : Role(program, folder.Path());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Child program(command, kReportDescriptor);
         const std::string window =
             Ask({"xdotool", "search", "--sync", "--onlyvisible", "--pid", std::to_string(program.Pid())});

@@ -29,7 +29,7 @@ void StageFrame(benchmark::State& state) {
     state.counters["draw calls"] = window.Draw();
     Finish(window.Target());
 
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         game.Step();
         window.Draw();
         Finish(window.Target());
@@ -43,7 +43,7 @@ void WholeSave(benchmark::State& state) {
     drive::Driver game(Launch(folder));
     game.Settle();
     SaveData& save = *SaveData::instance;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         save.Save();
 }
 BENCHMARK(WholeSave)->Unit(benchmark::kMillisecond);

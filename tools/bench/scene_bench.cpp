@@ -28,7 +28,7 @@ void BuildScene(benchmark::State& state, const char* scene) {
         ChooseFullStages();
         SaveData::instance->data.stageStars.assign(kCleared, 3);
         WorldManager::SetStageNumber(kCleared);
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             engine::Scenes::Load(scene);
             game.Step(2);
         }

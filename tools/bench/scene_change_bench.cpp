@@ -88,7 +88,7 @@ void ChangeScenes(benchmark::State& state) {
         drive::Driver game({.game = {.dataDir = folder / "data", .configFile = folder / "settings.toml"}});
         game.Settle();
         drive::SceneTour tour(game);
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             tour.Go(1);
             const drive::SceneTour::Census warm = drive::SceneTour::Count();
             const size_t heap = engine::UsedHeapBytes();

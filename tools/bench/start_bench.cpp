@@ -26,7 +26,7 @@ void FirstFrame(benchmark::State& state, const std::string& role) {
     const TempFolder folder;
     StartOnce(role, folder);
     double covered = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const Clock::time_point start = Clock::now();
         Child program(Role(role, folder.Path()), kReportDescriptor);
         const bool seen = program.ReadLine() == "frame";
@@ -50,7 +50,7 @@ BENCHMARK_CAPTURE(FirstFrame, Bare, std::string("bare"))
 void Resident(benchmark::State& state, const std::string& role) {
     const TempFolder folder;
     StartOnce(role, folder);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Child program(Role(role, folder.Path()), kReportDescriptor);
         const bool seen = program.ReadLine() == "frame" && program.ReadLine() == "whole";
         const std::string resident = program.ReadLine();

@@ -87,7 +87,8 @@ void Sprite::DrawRadial(Canvas& canvas, float amount) const {
 
     // An eighth of a turn never passes a corner of the rectangle, so each is one triangle.
     constexpr float kEighth = 1.0f / 8;
-    for (float from = 0; from < amount; from += kEighth) {
+    for (int eighth = 0; static_cast<float>(eighth) * kEighth < amount; ++eighth) {
+        const float from = static_cast<float>(eighth) * kEighth;
         const std::array wedge{cornerAt({0, 0}), edgeAt(from), edgeAt(std::min(from + kEighth, amount))};
         canvas.Polygon(*frame->texture, wedge, color);
     }

@@ -129,8 +129,9 @@ void AvoidStub(const Letters& letters, float width, std::vector<Line>& lines, fl
     constexpr float kLeastShare = 0.8f;
     if (lines.back().width > kStubWidth)
         return;
-    for (float smaller = fontSize - 1; smaller >= std::max(kSmallestFontSize, fontSize * kLeastShare);
-         --smaller) {
+    const float least = std::max(kSmallestFontSize, fontSize * kLeastShare);
+    for (int shrink = 1; fontSize - static_cast<float>(shrink) >= least; ++shrink) {
+        const float smaller = fontSize - static_cast<float>(shrink);
         if (std::vector<Line> fewer = BreakLines(letters, width / smaller); fewer.size() < lines.size()) {
             lines = std::move(fewer);
             fontSize = smaller;

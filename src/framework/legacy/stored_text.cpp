@@ -39,6 +39,7 @@ std::string GetJapanese(std::string_view key, std::string_view def) {
 
 std::string EncodeShiftJisToUnicode8(std::string bytes) {
     const iconv_t opened = iconv_open("UTF-8", kShiftJis);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports a failure so.
     if (opened == reinterpret_cast<iconv_t>(-1))
         throw std::system_error(errno, std::generic_category(), "cannot decode Shift_JIS");
     const std::unique_ptr<void, int (*)(iconv_t)> decoder(opened, iconv_close);

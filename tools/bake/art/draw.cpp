@@ -22,6 +22,7 @@ auto Own(T* object, Release release) {
 }
 
 [[noreturn]] void Fail(const Sprite& sprite, GError* error) {
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): it frees the error as the exception leaves.
     const auto owned = Own(error, g_error_free);
     throw std::runtime_error(fmt::format("{}: sprite \"{}\": {}", sprite.sheet, sprite.name, error->message));
 }

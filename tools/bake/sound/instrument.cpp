@@ -127,7 +127,8 @@ Signal Instrument::Play(double pitch, double endPitch, double seconds, unsigned 
 std::vector<Instrument::Partial> PluckedString(double position, double decay, double damping) {
     constexpr int kModeCount = 16;
     std::vector<Instrument::Partial> modes;
-    for (double mode = 1; mode <= kModeCount; ++mode) {
+    for (int number = 1; number <= kModeCount; ++number) {
+        const double mode = number;
         const double level = std::sin(mode * kPi * position) / (std::sin(kPi * position) * mode * mode);
         modes.push_back({mode, level, decay / (1 + damping * (mode * mode - 1))});
     }
