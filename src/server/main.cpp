@@ -28,7 +28,7 @@ void ServeUntilStopped(server::Options options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Plinkett's stand-in servers, for games on this machine to share.", "plinkett-server");
     int port = 0;
     std::string folder;
@@ -40,20 +40,20 @@ int main(int argc, char** argv) {
         app.add_option("--content", content, "Offer what this file lists, or \"showcase\"")
             ->type_name("FILE");
         app.parse(argc, argv);
-
-        std::filesystem::create_directories(folder);
-        ServeUntilStopped({.database = std::filesystem::path(folder) / "server.db",
-                           .contentFile = content,
-                           .port = port,
-                           .threads = kThreads});
-        return EXIT_SUCCESS;
     } catch (const CLI::Success& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {
         fmt::print(stderr, "{}: {} (see --help)\n", app.get_name(), error.what());
         return kUsageStatus;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", app.get_name(), error.what());
-        return EXIT_FAILURE;
     }
+
+    std::filesystem::create_directories(folder);
+    ServeUntilStopped({.database = std::filesystem::path(folder) / "server.db",
+                       .contentFile = content,
+                       .port = port,
+                       .threads = kThreads});
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "plinkett-server: {}\n", error.what());
+    return EXIT_FAILURE;
 }
