@@ -57,6 +57,7 @@ public:
             const int log = open(said.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
             dup2(log, STDERR_FILENO);
             std::vector<char*> argv;
+            argv.reserve(arguments.size() + 1);
             for (const std::string& argument : arguments)
                 argv.push_back(const_cast<char*>(argument.c_str()));
             argv.push_back(nullptr);
@@ -86,7 +87,7 @@ public:
             killAt = Clock::now() + moment.delay;
         for (;;) {
             if (const size_t end = pending.find('\n'); end != std::string::npos) {
-                const Json answer = Json::parse(pending.substr(0, end));
+                Json answer = Json::parse(pending.substr(0, end));
                 pending.erase(0, end + 1);
                 return answer;
             }

@@ -14,8 +14,6 @@
 
 #include "engine/device/guid.h"
 
-extern char** environ;
-
 namespace bench {
 
 Child::Child(const std::vector<std::string>& arguments, int reportDescriptor) {
@@ -26,6 +24,7 @@ Child::Child(const std::vector<std::string>& arguments, int reportDescriptor) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], reportDescriptor);
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -45,7 +44,7 @@ Child::~Child() {
 
 std::string Child::ReadLine(std::chrono::milliseconds patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
-    for (size_t end; (end = pending.find('\n')) == std::string::npos;) {
+    while (pending.find('\n') == std::string::npos) {
         const auto left =
             std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd ready{.fd = report, .events = POLLIN, .revents = 0};

@@ -50,7 +50,7 @@ public:
         std::fclose(lines);
         url = std::string(line);
         url.erase(0, url.find("http"));
-        url.erase(url.find_last_not_of("\n") + 1);
+        url.erase(url.find_last_not_of('\n') + 1);
         if (!heard || url.empty())
             throw std::runtime_error("plinkett-server did not start");
     }
