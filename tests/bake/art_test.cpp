@@ -50,13 +50,28 @@ TEST_F(ArtBake, PacksSpritesWithNoFringesAndGivesPicturesTheirOwnPage) {
                R"(<svg id="sky" width="6" height="5" data-page="own"><rect width="6" height="5"/></svg>)");
     const nlohmann::json index = Bake();
 
-    EXPECT_EQ(index["pages"][1], R"({"file": "sky.jpg", "width": 12, "height": 10})"_json);
+    EXPECT_EQ(index["pages"][1],
+              R"({"width": 12, "height": 10, "bands": [{"file": "sky.jpg", "height": 10}]})"_json);
     EXPECT_EQ(index["sprites"]["sky"]["page"], 1);
     const nlohmann::json& tile = index["sprites"]["tile"];
     EXPECT_EQ(tile, R"({"page": 0, "rect": [2, 2, 16, 8], "border": [2, 0, 4, 6]})"_json);
     EXPECT_THAT(PackedPixel(tile, 7, 7), FieldsAre(255, 128, 0, 153)) << "alpha is straight";
     EXPECT_THAT(PackedPixel(tile, 8, 7), FieldsAre(255, 128, 0, 0)) << "colour bleeds into clear pixels";
     EXPECT_THAT(PackedPixel(tile, -2, -2), FieldsAre(255, 128, 0, 153)) << "edges fill the padding";
+}
+
+TEST_F(ArtBake, SavesATallPageInBandsThatStackUpToIt) {
+    WriteSheet("tall", R"svg(<svg id="tall" width="2" height="1000" data-page="own">
+        <rect y="500" width="2" height="500" fill="var(--amber)"/></svg>)svg");
+    const nlohmann::json index = Bake();
+
+    EXPECT_EQ(index["pages"][1], R"({"width": 4, "height": 2000, "bands": [
+        {"file": "tall-0.png", "height": 1000}, {"file": "tall-1.png", "height": 1000}]})"_json);
+    const art::Image top = art::Image::Load(dir / "out/tall-0.png");
+    const art::Image bottom = art::Image::Load(dir / "out/tall-1.png");
+    EXPECT_EQ(top.Height() + bottom.Height(), 2000);
+    EXPECT_EQ(top.At(0, 0).a, 0);
+    EXPECT_THAT(bottom.At(0, 0), FieldsAre(255, 128, 0, 255));
 }
 
 TEST_F(ArtBake, RedrawsASpriteWhenSomethingItReachesChanges) {

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/device/application.h"
 
 namespace bench {
@@ -33,7 +36,7 @@ public:
 
 private:
     SDL_Renderer& target;
-    SDL_Texture* background;
+    std::vector<std::pair<SDL_Texture*, SDL_FRect>> background;
     SDL_Texture* sheet = nullptr;
     SDL_Rect bubble;
 };

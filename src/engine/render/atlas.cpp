@@ -29,7 +29,10 @@ Atlas::Atlas(const std::string& name) {
 
     for (const auto& page : index.at("pages")) {
         const int spareRows = name == kMainName && textures.empty() ? kGlyphRows : 0;
-        textures.emplace_back(folder / page.at("file").get<std::string>(), page.at("width").get<int>(),
+        std::vector<Texture::Band> bands;
+        for (const auto& band : page.at("bands"))
+            bands.push_back({folder / band.at("file").get<std::string>(), band.at("height").get<int>()});
+        textures.emplace_back(std::move(bands), page.at("width").get<int>(),
                               page.at("height").get<int>() + spareRows);
     }
 

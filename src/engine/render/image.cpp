@@ -1,6 +1,7 @@
 #include "engine/render/image.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 #include <stb_image.h>
 
 #include <algorithm>
@@ -42,6 +43,12 @@ Image Image::OfSize(int width, int height) {
 void Image::PrepareDecoders() {
     // The decoders load themselves on first use, which two threads must not do at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+#ifdef __GLIBC__
+    // A decoded band is megabytes, made and freed on a thread of its own. With the threshold fixed, such a
+    // buffer goes back to the system when it is freed, instead of staying in that thread's heap for good.
+    constexpr int kOwnMappingBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
 }
 
 std::optional<Image> Image::Decode(std::string_view file, int largestSide) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <future>
+#include <vector>
 
 #include "engine/render/image.h"
 
@@ -15,11 +16,18 @@ public:
 
     Filter filter = Filter::Bilinear;
 
+    /// Rows of a picture in a file of their own, `height` of them. A tall picture is kept in several bands,
+    /// one under the other, so that they can be decoded at once.
+    struct Band {
+        std::filesystem::path file;
+        int height = 0;
+    };
+
     explicit Texture(Image image);
 
-    /// A picture that stays in its file until it is drawn, so that a game without a window never reads it.
-    /// Rows beyond the file's own are transparent.
-    Texture(std::filesystem::path file, int width, int height);
+    /// A picture that stays in its files until it is drawn, so that a game without a window never reads it.
+    /// Rows beyond the bands' own are transparent. Throws when the bands are taller than `height`.
+    Texture(std::vector<Band> bands, int width, int height);
 
     Texture(const Texture&) = delete;
 
@@ -29,20 +37,24 @@ public:
     /// Never the same for two textures, even when one takes the other's place in memory.
     uint64_t Id() const { return id; }
 
-    /// Throws when its file cannot be read.
+    /// Empty for a picture made in memory.
+    const std::vector<Band>& Bands() const { return bands; }
+
+    /// The bands' rows, or the picture's own. Throws when a band cannot be read.
     Image Pixels() const;
 
-    /// Starts reading the file on a thread of its own, for `Pixels` to find read: for a picture that is
+    /// Starts reading the bands on threads of their own, for `Pixels` to find read: for a picture that is
     /// drawn at once, such as the main sheet while the window opens.
     void Prefetch() const;
 
 private:
     Image Read() const;
+    void ReadBand(const Band& band, Image& whole, int top) const;
 
     static inline uint64_t lastId = 0;
 
     uint64_t id = ++lastId;
-    std::filesystem::path file;
+    std::vector<Band> bands;
     Image image;
     mutable std::future<Image> prefetched;
 };

@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 
 constexpr int kPageWidth = 2048;
 constexpr int kPadding = 2;
+/// The most rows in a file. A taller page is saved in bands of about equal height, which the game decodes at
+/// once on as many threads: the main sheet, which the first frame waits for, is four.
+constexpr int kBandRows = 1536;
 
 /// Every sprite in a folder, by name, so that the atlas does not depend on the order of its files.
 std::vector<Sprite> ReadSheets(const SheetReader& reader, const fs::path& folder) {
@@ -36,11 +39,24 @@ std::vector<Sprite> ReadSheets(const SheetReader& reader, const fs::path& folder
     return sprites;
 }
 
-/// Saves a page and returns its number.
+fs::path BandFile(const fs::path& file, int band, int bands) {
+    if (bands == 1)
+        return file;
+    return file.parent_path() / fmt::format("{}-{}{}", file.stem().string(), band, file.extension().string());
+}
+
+/// Saves a page in its bands and returns its number.
 std::size_t AddPage(nlohmann::json& index, const Image& page, const fs::path& file) {
-    page.Save(file);
-    index["pages"].push_back(
-        {{"file", file.filename().string()}, {"width", page.Width()}, {"height", page.Height()}});
+    const int count = (page.Height() + kBandRows - 1) / kBandRows;
+    nlohmann::json bands = nlohmann::json::array();
+    for (int band = 0; band < count; ++band) {
+        const int top = band * page.Height() / count;
+        const int height = (band + 1) * page.Height() / count - top;
+        const fs::path bandFile = BandFile(file, band, count);
+        page.Rows(top, height).Save(bandFile);
+        bands.push_back({{"file", bandFile.filename().string()}, {"height", height}});
+    }
+    index["pages"].push_back({{"width", page.Width()}, {"height", page.Height()}, {"bands", bands}});
     return index["pages"].size() - 1;
 }
 

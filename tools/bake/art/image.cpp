@@ -50,6 +50,15 @@ bool Image::IsOpaque() const {
     return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
+Image Image::Rows(int top, int count) const {
+    Image rows;
+    rows.width = width;
+    rows.height = count;
+    const auto first = pixels.begin() + static_cast<ptrdiff_t>(top) * width;
+    rows.pixels.assign(first, first + static_cast<ptrdiff_t>(count) * width);
+    return rows;
+}
+
 void Image::Bleed() {
     const auto strongestNear = [this](int x, int y) {
         Pixel strongest;

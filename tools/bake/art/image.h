@@ -26,6 +26,8 @@ public:
     Pixel& At(int x, int y) { return pixels[y * width + x]; }
     Pixel At(int x, int y) const { return pixels[y * width + x]; }
     bool IsOpaque() const;
+    /// `count` of its rows from `top`.
+    Image Rows(int top, int count) const;
 
     /// Gives clear pixels their visible neighbours' colour, so that filtering mixes no black into an edge.
     void Bleed();
