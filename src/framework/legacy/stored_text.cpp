@@ -7,9 +7,9 @@
 #include <memory>
 #include <system_error>
 
-#include "engine/device/resources.h"
 #include "engine/storage/file.h"
 #include "engine/storage/prefs.h"
+#include "framework/basic/game_settings.h"
 #include "framework/storage/base64.h"
 #include "framework/storage/utf16.h"
 
@@ -60,7 +60,8 @@ std::string EncodeShiftJisToUnicode8(std::string bytes) {
 }
 
 std::string GetTextFileToString(std::string_view pass) {
-    std::string text = engine::ReadFile(engine::Resources::AssetFolder().string().append("/").append(pass));
+    const std::filesystem::path dataFolder = GameSettings::Current().saveFile.parent_path();
+    std::string text = engine::ReadFile(dataFolder.string().append("/").append(pass));
     if (text.starts_with(kByteOrderMark))
         text.erase(0, kByteOrderMark.size());
     std::erase_if(text, [](char letter) { return letter == '\r' || letter == '\n'; });

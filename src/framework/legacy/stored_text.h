@@ -16,8 +16,8 @@ std::string GetJapanese(std::string_view key, std::string_view def);
 /// the system lacks the encoding.
 std::string EncodeShiftJisToUnicode8(std::string bytes);
 
-/// The lines of a file that ships with the game, joined without their breaks. `pass` starts at the asset
-/// folder. Throws `std::runtime_error` when the file cannot be read.
+/// The lines of a file in the game's data folder, beside the save, joined without their breaks. Throws
+/// `std::runtime_error` when the file cannot be read.
 std::string GetTextFileToString(std::string_view pass);
 
 }  // namespace UtilityOld

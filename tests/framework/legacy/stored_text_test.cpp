@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/device/resources.h"
+#include "framework/basic/game_settings.h"
 #include "engine/storage/file.h"
 #include "engine/storage/prefs.h"
 #include "support/temp_dir.h"
@@ -30,13 +30,14 @@ TEST(LegacyStoredTexts, AreDecodedFromShiftJis) {
     EXPECT_EQ(EncodeShiftJisToUnicode8(""), "");
 }
 
-TEST(LegacyStoredTexts, AreReadFromAFileWithoutLineBreaks) {
+TEST(LegacyStoredTexts, AreReadFromAFileInTheDataFolderWithoutLineBreaks) {
     const support::TempDir folder;
-    const std::string pass = relative(folder / "lines.txt", engine::Resources::AssetFolder());
-    EXPECT_THROW(GetTextFileToString(pass), std::runtime_error);
+    GameSettings::Current().saveFile = folder / "save.db";
+    std::filesystem::create_directory(folder / "texts");
+    EXPECT_THROW(GetTextFileToString("texts/lines.txt"), std::runtime_error);
 
-    engine::ReplaceFile(folder / "lines.txt", "\uFEFFone \r\ntwo\n\nさん\n");
-    EXPECT_EQ(GetTextFileToString(pass), "one twoさん");
+    engine::ReplaceFile(folder / "texts/lines.txt", "\uFEFFone \r\ntwo\n\nさん\n");
+    EXPECT_EQ(GetTextFileToString("texts/lines.txt"), "one twoさん");
 }
 
 }  // namespace
