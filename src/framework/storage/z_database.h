@@ -72,6 +72,8 @@ public:
     glm::vec4 ReadEncVector4(Key key) const;
 
 private:
+    /// Takes the place of the base's: the slot is filled only when `instance` is asked, and `Init` runs then.
+    void OnCreate() override {}
     void Start() override { object().KeepAcrossScenes(); }
 
     const RijndaelCrypt& Crypt() const;
