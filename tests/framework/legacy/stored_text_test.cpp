@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/basic/game_settings.h"
 #include "engine/storage/file.h"
 #include "engine/storage/prefs.h"
+#include "framework/basic/game_settings.h"
 #include "support/temp_dir.h"
 
 namespace {
