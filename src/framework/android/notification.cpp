@@ -1,5 +1,6 @@
 #include "framework/android/notification.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -13,6 +14,8 @@ namespace {
 
 using std::chrono::days;
 using std::chrono::milliseconds;
+
+constexpr std::string_view kSpaces = " \t\r\n";
 
 milliseconds UnitOf(Notification::Parameter::DelayType type) {
     using namespace std::chrono_literals;
@@ -38,11 +41,23 @@ Notification::Parameter::Parameter(int id, std::string ticker, std::string title
       time(time) {}
 
 void Notification::Parameter::Init() {
+    // A whole number as people write it: spaces around it and a plus sign are allowed.
+    std::string_view number(delay);
+    number.remove_prefix(std::min(number.find_first_not_of(kSpaces), number.size()));
+    number.remove_suffix(number.size() - std::min(number.find_last_not_of(kSpaces) + 1, number.size()));
+    if (number.starts_with('+') && !number.starts_with("+-"))
+        number.remove_prefix(1);
+
     int64_t count = 0;
-    const char* end = delay.data() + delay.size();
-    if (const auto read = std::from_chars(delay.data(), end, count);
-        read.ec == std::errc() && read.ptr == end)
-        when = time = CurrentTimeMillis() + count * UnitOf(delayType).count();
+    int64_t wait = 0;
+    int64_t moment = 0;
+    const char* end = number.data() + number.size();
+    const auto read = std::from_chars(number.data(), end, count);
+    // A delay that the clock cannot hold is as unreadable as letters.
+    if (read.ec == std::errc() && read.ptr == end &&
+        !__builtin_mul_overflow(count, UnitOf(delayType).count(), &wait) &&
+        !__builtin_add_overflow(CurrentTimeMillis(), wait, &moment))
+        when = time = moment;
 }
 
 int64_t Notification::CurrentTimeMillis() {

@@ -76,18 +76,21 @@ TEST_F(BridgeTest, DeviceDataFallsBackUntilThePluginIsThere) {
 TEST_F(BridgeTest, TheCountrysNotificationsWaitOnlyWhileThePlayerIsAway) {
     plugin.Install("JP");
     Notification::Parameter reminder(1, "", "jp", "", 0);
-    reminder.delay = "2";
+    reminder.delay = " +2\n";
     reminder.delayType = Notification::Parameter::DelayType::Day;
     Notification::Parameter unreadable(2, "", "fixed", "", 500);
     unreadable.delay = "3x";
-    Notification::Instance()->jpParameter = {reminder, unreadable};
+    Notification::Parameter endless(4, "", "endless", "", 600);
+    endless.delay = "99999999999999999";
+    endless.delayType = Notification::Parameter::DelayType::Year;
+    Notification::Instance()->jpParameter = {reminder, unreadable, endless};
     Notification::Instance()->usParameter = {{3, "", "us", "", 0}};
 
     runtime.SetPaused(true);
-    EXPECT_EQ(Scheduled(), (Lines{"jp in 172800000", "fixed in 500"}));
+    EXPECT_EQ(Scheduled(), (Lines{"jp in 172800000", "fixed in 500", "endless in 600"}));
     EXPECT_THAT(plugin.Notifications().TakeDue(), testing::IsEmpty());
     engine::Time::Skip(std::chrono::seconds(1));
-    EXPECT_THAT(plugin.Notifications().TakeDue(), testing::SizeIs(1));
+    EXPECT_THAT(plugin.Notifications().TakeDue(), testing::SizeIs(2));
     EXPECT_EQ(Scheduled(), Lines{"jp in 172799000"});
     runtime.SetPaused(false);
     EXPECT_EQ(Scheduled(), Lines{});
