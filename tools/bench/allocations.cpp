@@ -13,6 +13,13 @@ int64_t bench::AllocationCount() {
     return allocations;
 }
 
+void bench::TimeSteps(benchmark::State& state, engine::Runtime& runtime) {
+    const int64_t before = AllocationCount();
+    for ([[maybe_unused]] auto _ : state)
+        runtime.Step();
+    state.counters["allocations"] = static_cast<double>(AllocationCount() - before);
+}
+
 void* operator new(size_t size) {
     ++allocations;
     if (void* memory = std::malloc(size))

@@ -33,11 +33,7 @@ void CrowdStep(benchmark::State& state) {
     BuildCrowd();
     runtime.Step();
 
-    const int64_t before = AllocationCount();
-    for ([[maybe_unused]] auto _ : state)
-        runtime.Step();
-    const int64_t allocations = AllocationCount() - before;
-    state.counters["allocations"] = static_cast<double>(allocations);
+    TimeSteps(state, runtime);
 }
 BENCHMARK(CrowdStep)->Unit(benchmark::kMicrosecond);
 

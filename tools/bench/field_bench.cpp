@@ -45,11 +45,7 @@ void AimingStep(benchmark::State& state) {
     for (int step = 0; step < engine::Time::kStepsPerSecond; ++step)
         runtime.Step();
 
-    const int64_t before = AllocationCount();
-    for ([[maybe_unused]] auto _ : state)
-        runtime.Step();
-    const int64_t allocations = AllocationCount() - before;
-    state.counters["allocations"] = static_cast<double>(allocations);
+    TimeSteps(state, runtime);
 }
 BENCHMARK(AimingStep)->Unit(benchmark::kMicrosecond);
 
