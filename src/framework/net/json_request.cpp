@@ -26,8 +26,8 @@ bool JsonRequest::CheckUrl(const std::string& url) {
     return Check(!url.empty(), "urlが設定されていません。");
 }
 
-bool JsonRequest::CheckManagerFound(bool found) {
-    return Check(found, "JsonManagerが見つかりませんでした。");
+void JsonRequest::LogManagerMissing() {
+    Debug::Log("JsonManagerが見つかりませんでした。");
 }
 
 bool JsonRequest::Send(const engine::Handle& manager) {

@@ -26,9 +26,10 @@ public:
     /// Logs the address, the error or the reply, and the form.
     void DebugLog() const;
 
-    // Each of these tells whether a request has something that it needs, and logs it when not.
+    /// Tells whether a request has an address, and logs it when not.
     static bool CheckUrl(const std::string& url);
-    static bool CheckManagerFound(bool found);
+    /// What a request that finds no manager to make it logs.
+    static void LogManagerMissing();
 
 protected:
     JsonRequest(std::string url, RequestForm form) : url(std::move(url)), form(std::move(form)) {}

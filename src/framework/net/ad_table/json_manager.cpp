@@ -5,8 +5,10 @@ namespace Harrow {
 auto JsonManager::Create(std::string url, std::optional<float> timeLimit, Callback success, Callback failure,
                          Callback finally, const FormPairs& pairs) -> Operation {
     JsonManager* manager = Instance();
-    if (!JsonRequest::CheckManagerFound(manager != nullptr))
+    if (!manager) {
+        JsonRequest::LogManagerMissing();
         return nullptr;
+    }
     return manager->Connect(std::move(url), timeLimit, std::move(success), std::move(failure),
                             std::move(finally), pairs);
 }

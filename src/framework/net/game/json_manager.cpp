@@ -7,8 +7,10 @@ namespace Harrowmere::Behaviour::Web::Json {
 auto JsonManager::Create(std::string url, Callback success, Callback failure, const FormPairs& pairs)
     -> Operation {
     JsonManager* manager = Instance();
-    if (!JsonRequest::CheckManagerFound(manager != nullptr))
+    if (!manager) {
+        JsonRequest::LogManagerMissing();
         return nullptr;
+    }
     return manager->Connect(std::move(url), std::move(success), std::move(failure), pairs);
 }
 
