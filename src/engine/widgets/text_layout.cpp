@@ -21,6 +21,9 @@ constexpr char32_t kFirstJapanese = 0x3000;
 constexpr std::u32string_view kNeverStartsLine =
     U"、。，．・：；？！ー～）」』】ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)";
 constexpr std::u32string_view kNeverEndsLine = U"（「『【(";
+constexpr std::u32string_view kClosingMarks = U"、。，．！？）」』】";
+/// A line broken at a phrase's end is at least this share of the widest it may be; else it is broken later.
+constexpr float kShortestPhraseLine = 0.5f;
 
 /// The letters from `begin` up to `end`, and their width in font sizes.
 struct Line {
@@ -71,6 +74,21 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     return before == U' ' || before >= kFirstJapanese || after >= kFirstJapanese;
 }
 
+bool IsHiragana(char32_t c) {
+    return c >= U'ぁ' && c <= U'ゟ';
+}
+
+bool IsKanjiOrKatakana(char32_t c) {
+    return (c >= U'゠' && c <= U'ヿ') || (c >= U'一' && c <= U'鿿');
+}
+
+/// Where Japanese reads best broken, there being no spaces: after a closing mark, or where kana give way to
+/// kanji or katakana, which is mostly where one phrase ends and the next begins.
+bool EndsPhrase(char32_t before, char32_t after) {
+    return kClosingMarks.find(before) != std::u32string_view::npos ||
+           (IsHiragana(before) && IsKanjiOrKatakana(after));
+}
+
 Line Measure(const Letters& letters, size_t begin, size_t end) {
     while (end > begin && letters[end - 1].character == U' ')
         --end;
@@ -80,11 +98,13 @@ Line Measure(const Letters& letters, size_t begin, size_t end) {
     return line;
 }
 
-/// Lines no wider than `width` font sizes, but for a word that is wider alone.
+/// Lines no wider than `width` font sizes, but for a word that is wider alone. A line ends at the last place
+/// where it may, or at the last end of a phrase when that leaves it long enough.
 std::vector<Line> BreakLines(const Letters& letters, float width) {
     std::vector<Line> lines;
     size_t begin = 0;
     size_t lastBreak = 0;
+    size_t lastPhraseEnd = 0;
     float used = 0;
     for (size_t i = 0; i < letters.size(); ++i) {
         const char32_t character = letters[i].character;
@@ -94,12 +114,18 @@ std::vector<Line> BreakLines(const Letters& letters, float width) {
             used = 0;
             continue;
         }
-        if (i > begin && MayBreakBetween(letters[i - 1].character, character))
+        if (i > begin && MayBreakBetween(letters[i - 1].character, character)) {
             lastBreak = i;
+            if (EndsPhrase(letters[i - 1].character, character))
+                lastPhraseEnd = i;
+        }
         used += Font::Shared().Advance(character);
         if (used > width && character != U' ' && lastBreak > begin) {
-            lines.push_back(Measure(letters, begin, lastBreak));
-            begin = lastBreak;
+            const bool atPhrase = lastPhraseEnd > begin &&
+                                  Measure(letters, begin, lastPhraseEnd).width >= width * kShortestPhraseLine;
+            const size_t end = atPhrase ? lastPhraseEnd : lastBreak;
+            lines.push_back(Measure(letters, begin, end));
+            begin = end;
             used = Measure(letters, begin, i + 1).width;
         }
     }
