@@ -7,16 +7,10 @@
 
 #include <memory>
 
+#include "engine/storage/text.h"
+
 namespace engine {
 namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kWhiteSpace = " \t\r\n\f\v";
-    const size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first);
-}
 
 /// One part of a parsed address, or empty text when the address lacks it.
 std::string Part(CURLU* parsed, CURLUPart part) {

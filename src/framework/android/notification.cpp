@@ -1,12 +1,12 @@
 #include "framework/android/notification.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
 
 #include "engine/device/time.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/text.h"
 #include "framework/android/utility.h"
 
 namespace Harrow::Android {
@@ -14,8 +14,6 @@ namespace {
 
 using std::chrono::days;
 using std::chrono::milliseconds;
-
-constexpr std::string_view kSpaces = " \t\r\n";
 
 milliseconds UnitOf(Notification::Parameter::DelayType type) {
     using namespace std::chrono_literals;
@@ -42,9 +40,7 @@ Notification::Parameter::Parameter(int id, std::string ticker, std::string title
 
 void Notification::Parameter::Init() {
     // A whole number as people write it: spaces around it and a plus sign are allowed.
-    std::string_view number(delay);
-    number.remove_prefix(std::min(number.find_first_not_of(kSpaces), number.size()));
-    number.remove_suffix(number.size() - std::min(number.find_last_not_of(kSpaces) + 1, number.size()));
+    std::string_view number = engine::Trimmed(delay);
     if (number.starts_with('+') && !number.starts_with("+-"))
         number.remove_prefix(1);
 

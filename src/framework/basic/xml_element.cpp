@@ -6,6 +6,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "engine/storage/text.h"
+
 namespace Harrow {
 namespace {
 
@@ -13,16 +15,9 @@ namespace {
     throw std::runtime_error(fmt::format("cannot read the XML: {}", problem));
 }
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n";
-    const size_t first = text.find_first_not_of(kSpace);
-    return first == std::string_view::npos ? ""
-                                           : text.substr(first, text.find_last_not_of(kSpace) + 1 - first);
-}
-
 template <class Number>
 void ConvertNumber(std::string_view text, Number& field) {
-    text = Trim(text);
+    text = engine::Trimmed(text);
     const auto [end, error] = std::from_chars(text.begin(), text.end(), field);
     if (error != std::errc() || end != text.end())
         Reject(fmt::format("\"{}\" is not a number", text));
@@ -60,7 +55,7 @@ void XmlElement::Convert(std::string_view text, float& field) {
 }
 
 void XmlElement::Convert(std::string_view text, bool& field) {
-    text = Trim(text);
+    text = engine::Trimmed(text);
     field = text == "true" || text == "1";
     if (!field && text != "false" && text != "0")
         Reject(fmt::format("\"{}\" is neither true nor false", text));
