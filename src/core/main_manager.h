@@ -136,7 +136,7 @@ public:
     void Purchase(const std::string& productId, bool init, Action onSuccess = {});
     void SetBuySuccessAction(Action action) { buySuccessAction = std::move(action); }
 
-    /// Credits a verified purchase and saves the record.
+    /// Credits a verified purchase and saves the record, unless the record holds its payment already.
     void BuySuccessDiamond(const HM::Purchase::PurchaseJson& purchase);
 
     void ApplicationQuit();

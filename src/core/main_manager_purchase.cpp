@@ -4,6 +4,7 @@
 #include "core/global.h"
 #include "core/main_manager.h"
 #include "core/save/save_data.h"
+#include "framework/basic/debug.h"
 #include "services/purchase/product_credit.h"
 #include "services/purchase/purchase_manager.h"
 
@@ -47,11 +48,18 @@ void MainManager::Purchase(const std::string& productId, bool init, Action onSuc
 
 void MainManager::BuySuccessDiamond(const HM::Purchase::PurchaseJson& purchase) {
     SaveData& save = *SaveData::instance;
+    // The store delivers a payment until it hears that it was delivered, which a kill or a failure of its
+    // own can keep it from hearing.
+    if (save.IsCredited(purchase.transactionId)) {
+        Debug::Log("BuySuccessDiamond : credited already");
+        return;
+    }
+
     const SaveData::Data before = save.data;
     try {
         CreditProduct(save.data, purchase.productId);
         RunOnce(buySuccessAction);
-        save.Save();
+        save.SaveCredit(purchase.transactionId);
     } catch (...) {
         // The purchase stays pending and will come again, so this credit must not stand as well.
         save.data = before;

@@ -28,6 +28,13 @@ constexpr std::array<Table, 4> kTables{{
      "Score INTEGER, Name TEXT, CountryCode TEXT, InsertTime TEXT"},
 }};
 
+/// Came later: a file without it is given it at its next start.
+constexpr Table kCredits{"Tbl_Credit", "Transaction_Id", "Transaction_Id TEXT PRIMARY KEY"};
+
+std::string Creation(const Table& table) {
+    return fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", table.name, table.definition);
+}
+
 void Create(const fs::path& file) {
     // Under another name first: a start that is killed halfway must not leave a file without its tables.
     const fs::path draft = file.string() + ".new";
@@ -38,7 +45,8 @@ void Create(const fs::path& file) {
         Database database(draft, Database::Open::OrCreate);
         database.Transaction([&] {
             for (const Table& table : kTables)
-                database.Execute(fmt::format("CREATE TABLE {} ({})", table.name, table.definition));
+                database.Execute(Creation(table));
+            database.Execute(Creation(kCredits));
         });
     }
     fs::rename(draft, file);
@@ -54,7 +62,11 @@ void Examine(const fs::path& file) {
         database.Execute(fmt::format("SELECT {} FROM {} LIMIT 1", table.columns, table.name));
 
     // A file that can only be read would lose the whole visit's progress without a word.
-    database.Transaction([&] { database.Execute("DELETE FROM Tbl_Score WHERE 0"); });
+    database.Transaction([&] {
+        database.Execute("DELETE FROM Tbl_Score WHERE 0");
+        database.Execute(Creation(kCredits));
+    });
+    database.Execute(fmt::format("SELECT {} FROM {} LIMIT 1", kCredits.columns, kCredits.name));
 }
 
 }  // namespace

@@ -59,6 +59,19 @@ TEST_F(SaveRecord, SurvivesAQuitAndKeepsItsRowsWhereOlderFilesHaveThem) {
     EXPECT_EQ(Save().GetScore().at(0).CountryCode, "US");
 }
 
+TEST_F(SaveRecord, AFileFromBeforeTheCreditsWereKeptIsGivenTheirTable) {
+    Start().Quit();
+    game.reset();
+    engine::Database(SaveFile()).Execute("DROP TABLE Tbl_Credit");
+    Start();
+    EXPECT_FALSE(Save().IsCredited("7f3"));
+    Save().data.diamondPoint = 6;
+    Save().SaveCredit("7f3");
+    Start();
+    EXPECT_TRUE(Save().IsCredited("7f3"));
+    EXPECT_EQ(Save().data.diamondPoint, 6);
+}
+
 TEST_F(SaveRecord, ReadsAPointOrACommaAndKeepsTheDefaultForAnythingElse) {
     Start();
     const std::pair<const char*, double> cases[] = {

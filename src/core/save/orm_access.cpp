@@ -78,3 +78,13 @@ void ORMAccess::UpdateDataScore(int score) {
                        {score, SaveData::instance->data.userName, Global::country,
                         engine::Calendar::Format(engine::Calendar::Now())});
 }
+
+bool ORMAccess::HasCredit(const std::string& transactionId) {
+    return !database()
+                .Query<Tbl_Credit>(" SELECT * FROM Tbl_Credit where Transaction_Id = ? ", {transactionId})
+                .empty();
+}
+
+void ORMAccess::InsertCredit(const std::string& transactionId) {
+    database().Execute(" INSERT INTO Tbl_Credit VALUES(?);", {transactionId});
+}

@@ -31,6 +31,10 @@ public:
     /// Adds a row with the player's name and country, and the time.
     void UpdateDataScore(int score);
 
+    /// Whether the record holds this payment of the store's.
+    bool HasCredit(const std::string& transactionId);
+    void InsertCredit(const std::string& transactionId);
+
     void Transaction(const std::function<void()>& writes) { database().Transaction(writes); }
 
     void Describe(engine::Wiring& wiring) const override;

@@ -168,19 +168,36 @@ void SaveData::Save(bool /*commitFlag*/) {
     if (!saveFlag || !oRMAccess)
         return;
 
+    // One transaction: a crash must not keep the diamonds spent and lose the item bought.
+    oRMAccess->Transaction([this] { WriteRecord(); });
+}
+
+void SaveData::SaveCredit(const std::string& transactionId) {
+    if (!saveFlag || !oRMAccess)
+        return;
+
+    // One transaction: a payment that is delivered again finds either no credit and no id, or both.
+    oRMAccess->Transaction([&] {
+        WriteRecord();
+        if (!transactionId.empty())
+            oRMAccess->InsertCredit(transactionId);
+    });
+}
+
+bool SaveData::IsCredited(const std::string& transactionId) {
+    return oRMAccess && !transactionId.empty() && oRMAccess->HasCredit(transactionId);
+}
+
+void SaveData::WriteRecord() {
     Data stamped = data;
     stamped.logoutTime = engine::Calendar::ToTicks(engine::Calendar::Now());
-
-    // One transaction: a crash must not keep the diamonds spent and lose the item bought.
-    oRMAccess->Transaction([&] {
-        for (int id = 0; const auto& field : tbl_data_int_index)
-            oRMAccess->UpdateDataInt(id++,
-                                     std::visit([&](auto member) { return Stored(stamped.*member); }, field));
-        for (int id = 0; const auto& field : tbl_data_str_index) {
-            oRMAccess->UpdateDataStr(
-                id++, std::visit([&](auto member) { return fmt::format("{}", stamped.*member); }, field));
-        }
-    });
+    for (int id = 0; const auto& field : tbl_data_int_index)
+        oRMAccess->UpdateDataInt(id++,
+                                 std::visit([&](auto member) { return Stored(stamped.*member); }, field));
+    for (int id = 0; const auto& field : tbl_data_str_index) {
+        oRMAccess->UpdateDataStr(
+            id++, std::visit([&](auto member) { return fmt::format("{}", stamped.*member); }, field));
+    }
 }
 
 void SaveData::StageSave(int gameMode, int stage, int stars) {

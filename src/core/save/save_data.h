@@ -66,6 +66,11 @@ public:
 
     void Load();
     void Save(bool commitFlag = false);
+
+    /// Saves the record together with the store's id of the payment that it was just credited with, so that
+    /// the payment counts once however often the store delivers it. An empty id is saved as `Save` does.
+    void SaveCredit(const std::string& transactionId);
+    bool IsCredited(const std::string& transactionId);
     void StageSave(int gameMode, int stage, int stars);
     void SaveScore(int score);
     std::vector<Tbl_Score> GetScore();
@@ -91,4 +96,5 @@ private:
     void OnQuit() override { Save(); }
 
     void LoadStage();
+    void WriteRecord();
 };

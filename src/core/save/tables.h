@@ -40,3 +40,10 @@ struct Tbl_Score {
         return {row.Int("Score"), row.Text("Name"), row.Text("CountryCode"), row.Text("InsertTime")};
     }
 };
+
+/// A store's payment that the record has been credited with, so that a payment delivered again is not.
+struct Tbl_Credit {
+    std::string Transaction_Id;
+
+    static Tbl_Credit From(const engine::Database::Row& row) { return {row.Text("Transaction_Id")}; }
+};

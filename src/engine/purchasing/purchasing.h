@@ -24,8 +24,9 @@ public:
     /// The listener gets `ProcessPurchase` or `OnPurchaseFailed` in a later step.
     void InitiatePurchase(const std::string& id);
 
-    /// Tells the store that the player has what was paid for. It is never delivered again.
-    void ConfirmPendingPurchase(const Product& purchased) { store->Confirm(purchased.transactionId); }
+    /// Tells the store that the player has what was paid for, after which it is not delivered again. False
+    /// when the store could not take that in; it delivers it again at the next launch.
+    bool ConfirmPendingPurchase(const Product& purchased) { return store->Confirm(purchased.transactionId); }
 
 private:
     void Connect(const std::vector<ProductDefinition>& definitions);

@@ -44,7 +44,10 @@ public:
 
     /// Asks the player to pay, and calls `done` once, now or later.
     virtual void Buy(const std::string& productId, std::function<void(Outcome)> done) = 0;
-    virtual void Confirm(const std::string& transactionId) = 0;
+
+    /// False when the store could not keep the confirmation: it then delivers the payment again at the next
+    /// launch, though not before.
+    virtual bool Confirm(const std::string& transactionId) = 0;
 
     /// Null for any other store.
     virtual AppleExtension* Apple() { return nullptr; }

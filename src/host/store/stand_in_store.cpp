@@ -1,5 +1,7 @@
 #include "host/store/stand_in_store.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <system_error>
 
@@ -62,11 +64,15 @@ void StandInStore::Buy(const std::string& productId, std::function<void(Outcome)
                      .onCancel = cancel});
 }
 
-void StandInStore::Confirm(const std::string& transactionId) {
+bool StandInStore::Confirm(const std::string& transactionId) {
     try {
         ledger.Close(transactionId);
+        return true;
     } catch (const std::system_error& error) {
-        engine::Log::Write(engine::Log::Level::Error, error.what());
+        engine::Log::Write(
+            engine::Log::Level::Error,
+            fmt::format("{}; the purchase is delivered again at the next launch", error.what()));
+        return false;
     }
 }
 

@@ -20,7 +20,7 @@ public:
 
     /// A product that is paid for and not yet confirmed is delivered again, and the player is not asked.
     void Buy(const std::string& productId, std::function<void(Outcome)> done) override;
-    void Confirm(const std::string& transactionId) override;
+    bool Confirm(const std::string& transactionId) override;
 
 private:
     Outcome Sell(const std::string& productId);

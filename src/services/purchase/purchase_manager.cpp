@@ -217,15 +217,20 @@ void PurchaseManager::FollowVerdict(const PurchaseJson& reply) {
 
     const Product product = CurrenrtProduct.value();
     const PurchaseStatus status = IsKnown(reply.status) ? reply.status : PurchaseStatus::Failed;
-    if (status == PurchaseStatus::Purchased || status == PurchaseStatus::Tester)
-        _purchaseListener->OnPurchaseSeccess(reply);
-    else
+    if (status == PurchaseStatus::Purchased || status == PurchaseStatus::Tester) {
+        // The payment is known by the store's id for it, which the store delivers it again under.
+        PurchaseJson purchase = reply;
+        purchase.transactionId = product.transactionId;
+        _purchaseListener->OnPurchaseSeccess(purchase);
+    } else {
         OnPurchaseFailed("OnPurchaseServerSeccess.PurchaseStatus : " + ToString(status));
+    }
 
     // Every other verdict is final, so the store can forget the purchase.
     if (status != PurchaseStatus::Failed) {
-        StoreController->ConfirmPendingPurchase(product);
         RemovePurchasedProduct(product);
+        if (!StoreController->ConfirmPendingPurchase(product))
+            Debug::LogError("ConfirmPendingPurchase failed; the store delivers it again at the next launch");
     }
 }
 

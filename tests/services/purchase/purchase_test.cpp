@@ -203,8 +203,15 @@ TEST_F(Purchase, SurvivesAKillAtEveryStep) {
 
     Ask(kProduct, [this] { BlockStoreFile(); });
     game->Press("Content/Buy");
+    UnblockStoreFile();
     Start();
     EXPECT_EQ(Diamonds(), 4 * kPack) << "saved, and never confirmed";
+    ASSERT_EQ(Unconfirmed().size(), 1u);
+    Ask();
+    EXPECT_EQ(Diamonds(), 4 * kPack) << "delivered again, and credited once";
+    EXPECT_THAT(Unconfirmed(), IsEmpty());
+    Ask();
+    EXPECT_TRUE(BoxIsOpen()) << "the next one is paid for";
 }
 
 TEST_F(Purchase, AWaitingPurchaseIsVerifiedOnlyAsItsOwnProduct) {
