@@ -142,6 +142,7 @@ struct Shown {
 struct Saved {
     std::map<int, int> stars;
     int diamonds = 0;
+    int credits = 0;  ///< Payments credited.
 
     /// How many stages from the first are cleared, as the game reads them.
     int Cleared() const {
@@ -153,6 +154,7 @@ struct Saved {
 };
 
 constexpr int kDiamondRow = 13;
+constexpr int kPack = 6;  ///< The diamonds of the pack bought.
 constexpr int kStages = 1000;
 constexpr char kNext[] = "Result/Window/Contents/Retry";
 constexpr char kStart[] = "ReadyWindow/Window/Start";
@@ -216,8 +218,31 @@ protected:
                         });
         file.ForEachRow("SELECT Data FROM Tbl_Data_Int WHERE Id = ?", {kDiamondRow},
                         [&](const engine::Database::Row& row) { saved.diamonds = row.Int("Data"); });
+        file.ForEachRow("SELECT count(*) AS n FROM Tbl_Credit", {},
+                        [&](const engine::Database::Row& row) { saved.credits = row.Int("n"); });
         return saved;
     }
+
+    /// The payments that the purchase server has verified.
+    int Verified() const {
+        int payments = 0;
+        engine::Database(folder / "data/server.db")
+            .ForEachRow("SELECT count(*) AS n FROM purchases", {},
+                        [&](const engine::Database::Row& row) { payments = row.Int("n"); });
+        return payments;
+    }
+
+    /// A payment is credited once, whatever the kills and the failures of the store: each launch adds to the
+    /// diamonds that no payment explains less than a pack (a login bonus gives one).
+    void ExpectOneCreditEachPayment(const Saved& before, const Saved& after, int kill) const {
+        const int unpaidBefore = before.diamonds - kPack * before.credits;
+        const int unpaidAfter = after.diamonds - kPack * after.credits;
+        EXPECT_GE(unpaidAfter, unpaidBefore) << "after kill " << kill;
+        EXPECT_LT(unpaidAfter - unpaidBefore, kPack) << "after kill " << kill;
+    }
+
+    /// With a directory in the place of its draft, the store cannot write its file, so it cannot confirm.
+    std::filesystem::path StoreBlock() const { return folder / "data/store.txt.new"; }
 
     void ExpectAllShownIsSaved(const Saved& saved, int kill) const {
         for (const auto& [stage, stars] : shown.stars) {
@@ -304,19 +329,28 @@ protected:
         return stage;
     }
 
-    /// Buys a pack of diamonds through the stand-in store, and notes the balance that it then shows.
+    /// Buys a pack of diamonds through the stand-in store, and notes the balance that it then shows. Now and
+    /// then the store cannot confirm the payment that it has just taken.
     void BuyDiamonds(Child& game) {
         Press(game, "Purse/Diamonds");
         Press(game, "Pack2");
         Press(game, "PackOffer/Window/Yes");
-        if (Find(Look(game), "buttons", "SystemStore/Content/Buy"))
-            Press(game, "SystemStore/Content/Buy");
+        const Json box = Look(game);
+        if (const Json* buy = Find(box, "buttons", "SystemStore/Content/Buy")) {
+            game.Ask(fmt::format("tap {} {}", buy->at("x").get<int>(), buy->at("y").get<int>()));
+            if (random() % 3 == 0) {
+                std::filesystem::create_directory(StoreBlock());
+                ++unconfirmed;
+            }
+            game.Ask("settle");
+        }
         const Json look = Look(game);
         const Json* balance = Find(look, "labels", "DiamondShop/Window/Balance/Count");
         if (!balance)
             throw std::runtime_error("no balance after a purchase");
         shown.diamonds = std::max(shown.diamonds, std::stoi(balance->at("text").get<std::string>()));
         ++purchases;
+        std::filesystem::remove(StoreBlock());
         Press(game, "DiamondShop/Window/Close");
     }
 
@@ -361,6 +395,7 @@ protected:
     Shown shown;
     int results = 0;
     int purchases = 0;
+    int unconfirmed = 0;  ///< Purchases whose confirmation failed.
 };
 
 TEST_F(Kills, EveryStarAndPurchaseShownBeforeAKillIsThereAfterIt) {
@@ -371,6 +406,8 @@ TEST_F(Kills, EveryStarAndPurchaseShownBeforeAKillIsThereAfterIt) {
     Saved saved = Read();
     for (int kill = 1; kill <= kills; ++kill) {
         ASSERT_LT(saved.Cleared(), kStages);
+        std::filesystem::remove(StoreBlock());  // A kill may have come while the store could not write.
+        const Saved before = saved;
         Child game = Launch({command(random), std::chrono::microseconds(delay(random))});
         try {
             ExpectTheGameReads(game, saved);
@@ -381,10 +418,25 @@ TEST_F(Kills, EveryStarAndPurchaseShownBeforeAKillIsThereAfterIt) {
         }
         ASSERT_NO_THROW(saved = Read()) << "after kill " << kill;
         ExpectAllShownIsSaved(saved, kill);
+        ExpectOneCreditEachPayment(before, saved, kill);
         if (HasFailure())
             return;
     }
-    std::cout << kills << " kills after " << results << " results and " << purchases << " purchases shown\n";
+
+    // A last launch verifies, credits and confirms whatever payment was left open.
+    std::filesystem::remove(StoreBlock());
+    {
+        Child game = Launch({});
+        game.Ask("settle");
+        game.Ask("quit");
+    }
+    const Saved last = Read();
+    ExpectOneCreditEachPayment(saved, last, kills + 1);
+    EXPECT_EQ(last.credits, Verified());
+    EXPECT_EQ(engine::ReadFile(folder / "data/store.txt"), "") << "every payment is confirmed";
+
+    std::cout << kills << " kills after " << results << " results and " << purchases << " purchases shown, "
+              << unconfirmed << " of them not confirmed; " << last.credits << " payments credited\n";
     EXPECT_GT(shown.stars.size(), 0u);
     EXPECT_GT(shown.diamonds, 0);
 }

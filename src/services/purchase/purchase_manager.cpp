@@ -123,6 +123,7 @@ void PurchaseManager::OnInitialized(engine::Purchasing& controller, engine::Stor
         initializeStatus = InitializeStatus::Idle;
         Debug::LogError(error.what());
     }
+    VerifyWaitingLater();
 }
 
 void PurchaseManager::OnInitializeFailed(engine::InitializationFailureReason reason) {
@@ -167,10 +168,12 @@ void PurchaseManager::StartPurchase(int position) {
 
 engine::PurchaseProcessingResult PurchaseManager::ProcessPurchase(const Product& purchased) {
     // The store delivers old purchases too, and the server would refuse one under another product's number.
-    if (isLoading && purchased.id == ProductId)
+    if (isLoading && purchased.id == ProductId) {
         OnInitializedProcessPurchase(purchased);
-    else
+    } else {
         AddPurchasedProduct(purchased);
+        VerifyWaitingLater();
+    }
     return engine::PurchaseProcessingResult::Pending;
 }
 
@@ -246,8 +249,10 @@ void PurchaseManager::OnPurchaseFailed(const Product& product, engine::PurchaseF
         fmt::format("Product:{}, PurchaseFailureReason:{}",
                     product.receipt.empty() ? "null" : Secrets::MaskField("receipt", product.receipt),
                     kPurchaseFailureNames[static_cast<int>(reason)]));
-    if (!_jsonController)
+    if (!_jsonController) {
         isLoading = false;
+        VerifyWaitingLater();
+    }
 }
 
 void PurchaseManager::OnPurchaseFailed(const std::string& error) {
@@ -268,6 +273,30 @@ void PurchaseManager::EndPurchase() {
     CurrenrtProduct.reset();
     CurrenrtProductDto.reset();
     ProductId.clear();
+    VerifyWaitingLater();
+}
+
+// A payment that was never verified, because the game was killed or the server failed, is credited without
+// the player asking for it again. Each is tried once a run: one that fails waits for the player or the next
+// launch.
+void PurchaseManager::VerifyWaiting() {
+    if (initializeStatus != InitializeStatus::Complete || isLoading || !HasNetworkConnection())
+        return;
+    for (const Product& paid : _purchasedProductList) {
+        const auto& products = _productJson.productList;
+        const auto row = std::ranges::find(products, paid.id, &ProductDto::productId);
+        if (row == products.end() || !_verifiedTransactions.insert(paid.transactionId).second)
+            continue;
+        isLoading = true;
+        CurrenrtProductDto = *row;
+        ProductId = row->productId;
+        return OnInitializedProcessPurchase(paid);
+    }
+}
+
+// Not at once: it would start a verification from inside the end of another one.
+void PurchaseManager::VerifyWaitingLater() {
+    Application::Post(engine::Bind(this, &PurchaseManager::VerifyWaiting));
 }
 
 const Product* PurchaseManager::GetPurchasedProduct(const Product& product) const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ using ProductParameter = engine::ProductDefinition;
 
 /// The purchase flow, one purchase at a time: the store takes the payment, the purchase server verifies the
 /// receipt, the listener credits it, and only then is it confirmed to the store. Whatever stops it on the
-/// way, the store keeps it, and it is verified again when the player next asks for that product.
+/// way, the store keeps it and delivers it again, and it is verified again once the store is set up, or when
+/// the player next asks for that product.
 class PurchaseManager : public engine::StoreListener {
 public:
     enum class InitializeStatus { Idle, Loading, Complete };
@@ -67,6 +69,10 @@ private:
     void Abandon(const std::string& error);
     void EndPurchase();
 
+    /// Verifies the next payment that the store delivered outside a purchase, if nothing else is under way.
+    void VerifyWaiting();
+    void VerifyWaitingLater();
+
     const engine::Product* GetPurchasedProduct(const engine::Product& product) const;
     void AddPurchasedProduct(const engine::Product& product);
     void RemovePurchasedProduct(const engine::Product& product);
@@ -92,7 +98,8 @@ private:
     std::optional<ProductDto> CurrenrtProductDto;
     std::optional<engine::Product> CurrenrtProduct;
     std::shared_ptr<Json::JsonController<PurchaseJson>> _jsonController;  ///< The verification in flight.
-    std::vector<engine::Product> _purchasedProductList;  ///< Paid for, and waiting to be asked for again.
+    std::vector<engine::Product> _purchasedProductList;  ///< Paid for, and not yet verified and confirmed.
+    std::set<std::string> _verifiedTransactions;         ///< Those of the list verified unasked in this run.
 };
 
 }  // namespace HM::Purchase

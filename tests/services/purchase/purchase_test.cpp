@@ -34,13 +34,14 @@ Reply Verdict(int status) {
 class Purchase : public support::Play {
 protected:
     /// Starts the game with a purchase server that gives every receipt this reply.
-    void StartAgainst(const Reply& reply) {
-        const LoopbackServer& server = servers.emplace_back([reply](const LoopbackServer::Request& request) {
-            if (!request.path.ends_with("GetProductList"))
-                return reply;
-            return Reply{.body = R"({"eof": true, "productList": [
-                {"id": 2, "productId": "diamond2"}, null, {"id": 9, "productId": "itempack"}]})"};
-        });
+    void StartAgainst(const Reply& reply, std::string products = R"([
+            {"id": 2, "productId": "diamond2"}, null, {"id": 9, "productId": "itempack"}])") {
+        const LoopbackServer& server =
+            servers.emplace_back([reply, products](const LoopbackServer::Request& request) {
+                if (!request.path.ends_with("GetProductList"))
+                    return reply;
+                return Reply{.body = R"({"eof": true, "productList": )" + products + "}"};
+            });
         const std::string usual = settings;
         settings += fmt::format("[servers]\npurchase = \"{}\"\n", server.Url());
         Start();
@@ -75,15 +76,16 @@ protected:
     void BlockStoreFile() const { std::filesystem::create_directory(StoreFile().string() + ".new"); }
     void UnblockStoreFile() const { std::filesystem::remove(StoreFile().string() + ".new"); }
 
-    /// Kills the game, and expects the next launch to credit the open purchase without a second payment.
+    /// Kills the game, and expects the next launch to credit the open purchase by itself, once.
     void ExpectRecovery(int saved) {
-        Start();
-        EXPECT_EQ(Diamonds(), saved);
         ASSERT_EQ(Unconfirmed().size(), 1u);
-        Ask();
-        EXPECT_FALSE(BoxIsOpen());
+        Start();
         EXPECT_EQ(Diamonds(), saved + kPack);
         EXPECT_THAT(Unconfirmed(), IsEmpty());
+        Ask();
+        EXPECT_TRUE(BoxIsOpen()) << "the next one is paid for";
+        game->Press("Content/Cancel");
+        EXPECT_EQ(Diamonds(), saved + kPack);
     }
 
     std::list<LoopbackServer> servers;
@@ -203,46 +205,59 @@ TEST_F(Purchase, SurvivesAKillAtEveryStep) {
 
     Ask(kProduct, [this] { BlockStoreFile(); });
     game->Press("Content/Buy");
+    Start();
+    EXPECT_EQ(Diamonds(), 4 * kPack) << "saved, never confirmed, and delivered again";
+    ASSERT_EQ(Unconfirmed().size(), 1u) << "the store could not be told again";
     UnblockStoreFile();
     Start();
-    EXPECT_EQ(Diamonds(), 4 * kPack) << "saved, and never confirmed";
-    ASSERT_EQ(Unconfirmed().size(), 1u);
-    Ask();
-    EXPECT_EQ(Diamonds(), 4 * kPack) << "delivered again, and credited once";
+    EXPECT_EQ(Diamonds(), 4 * kPack);
     EXPECT_THAT(Unconfirmed(), IsEmpty());
     Ask();
     EXPECT_TRUE(BoxIsOpen()) << "the next one is paid for";
 }
 
-TEST_F(Purchase, AWaitingPurchaseIsVerifiedOnlyAsItsOwnProduct) {
-    Start();
-    Ask();
-    TapBuy();
-    Start();
+TEST_F(Purchase, EveryPaymentLeftUnverifiedIsCreditedAtTheNextLaunch) {
+    StartAgainst({.status = 500},
+                 R"([{"id": 2, "productId": "diamond2"}, {"id": 1, "productId": "diamond1"}])");
+    Buy();
+    Buy("diamond1");
+    ASSERT_EQ(Unconfirmed().size(), 2u);
+    EXPECT_EQ(Diamonds(), 0);
 
-    // The store delivers the old purchase while another is in progress, and again after that was cancelled.
-    const auto deliver = [this] {
-        const engine::Store::Transaction old = Unconfirmed().at(0);
+    Start();
+    EXPECT_EQ(Diamonds(), kPack + 1);
+    EXPECT_EQ(Sent(kVerify).size(), 2u);
+    EXPECT_THAT(Unconfirmed(), IsEmpty());
+}
+
+TEST_F(Purchase, APaymentDeliveredOutsideItsPurchaseIsVerifiedAsItsOwnProduct) {
+    Start();
+    // The store may deliver a payment at any moment, as when one that the player had to wait for comes
+    // through.
+    const auto deliver = [this](const std::string& transaction) {
         static_cast<engine::StoreListener&>(PurchaseManager::Instance())
             .ProcessPurchase({.id = kProduct,
                               .storeSpecificId = kProduct,
-                              .transactionId = old.id,
-                              .receipt = old.receipt});
+                              .transactionId = transaction,
+                              .receipt = fmt::format("plinkett-store:{}:{}", kProduct, transaction)});
         game->Settle();
     };
     Ask("diamond6");
-    deliver();
+    deliver("while-buying");
+    EXPECT_THAT(Sent(kVerify), IsEmpty()) << "it waits for the purchase under way";
     game->Press("Content/Buy");
-    EXPECT_EQ(Diamonds(), 90);
+    EXPECT_EQ(Diamonds(), 90 + kPack);
     Ask("diamond1");
     game->Press("Content/Cancel");
-    deliver();
-    EXPECT_EQ(Sent(kVerify).size(), 1u);
+    deliver("after-a-cancel");
+    EXPECT_EQ(Diamonds(), 90 + 2 * kPack);
 
+    std::vector<std::string> numbers;
+    for (const server::Request& verification : Sent(kVerify))
+        numbers.push_back(verification.Text("productId"));
+    EXPECT_THAT(numbers, ElementsAre("6", "2", "2"));
     Ask();
-    EXPECT_EQ(Diamonds(), 90 + kPack);
-    Ask();
-    EXPECT_TRUE(BoxIsOpen()) << "it was credited once, and the next one must be paid for";
+    EXPECT_TRUE(BoxIsOpen()) << "both were credited, and the next one must be paid for";
 }
 
 TEST_F(Purchase, APurchaseThatCannotStartOrIsNotPaidLeavesTheWayOpen) {
