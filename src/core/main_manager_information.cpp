@@ -169,11 +169,14 @@ void MainManager::InformationDialogPositive() {
     if (!entry)
         return;
 
+    // The reward is saved before the answer, which the stored settings keep at once: a kill in between must
+    // leave the entry to be offered again, not answered and never paid.
+    GiveReward(*entry);
+    SaveData::instance->Save();
     if (entry->LastsUntilAnswered())
         SaveData::SaveDialogOkIdList(entry->id, true);
     if (const auto place = PlaceOf(*entry); place && DigitAt(*place) == 0)
         SaveData::incentiveParam(SaveData::incentiveParam() + *place);
-    GiveReward(*entry);
     engine::Application::OpenLink(entry->url);
 }
 

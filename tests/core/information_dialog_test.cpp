@@ -143,6 +143,15 @@ TEST_F(InformationDialog, AcceptingRewardsWithinBoundsAndOpensOnlyWebLinks) {
     }
 }
 
+TEST_F(InformationDialog, AnAcceptedRewardOutlivesAKill) {
+    Serve({R"({"incentiveType": 21, "incentiveVolume": 3})"});
+    ASSERT_TRUE(Launch());
+    game->Press(kOk);
+    Start();
+    EXPECT_EQ(Record().diamondPoint, 3);
+    EXPECT_FALSE(Ask(MainManager::TitleRate)) << "it was answered";
+}
+
 TEST_F(InformationDialog, EntriesTakeTurnsAndNoTapReachesTheField) {
     Serve({R"({"id": 1, "incentiveType": 21, "incentiveVolume": 3})",
            R"({"id": 2, "dispType": 2, "incentiveType": 1, "incentiveVolume": 1})"});
