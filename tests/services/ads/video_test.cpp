@@ -115,15 +115,29 @@ TEST_F(Video, ATapWithNoneLoadedOnlyAsksForOne) {
     EXPECT_EQ(service.shows, 2);
 }
 
-TEST_F(Video, ARewardAfterItsSceneHasGoneIsHarmless) {
+TEST_F(Video, ALifeEarnedAfterItsSceneHasGoneIsKeptForTheNextGauge) {
     StartWithLives(2);
     Press("VideoHud/Video");
     Press("Watch");
     SceneManager2::instance->Load("ModeSelect");
     game->Step(8 * kSecond);
-
     EXPECT_TRUE(Reaches("Stages"));
-    EXPECT_EQ(Record().chancePoint, 2);
+    EXPECT_THAT(Saved(), ElementsAre(2, 1, 1));
+    EXPECT_THAT(Reports(), ElementsAre(Numbers{120, 1, 1, 2, 5, 1, Record().diamondPoint}));
+
+    Press("Stages");
+    Press("VideoHud/Video");
+    game->Step(3 * kSecond);
+    Press("LifeWindow/Window/OK");
+    EXPECT_THAT(Saved(), ElementsAre(3, 0, 1));
+}
+
+TEST_F(Video, AShotEarnedAfterItsStageHasGoneIsHarmless) {
+    StartWithOffer("Stage");
+    Press("Watch");
+    SceneManager2::instance->Load("ModeSelect");
+    game->Step(8 * kSecond);
+    EXPECT_TRUE(Reaches("Stages"));
     EXPECT_THAT(Reports(), IsEmpty());
 }
 

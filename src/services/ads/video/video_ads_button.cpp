@@ -53,12 +53,27 @@ void VideoAdsButton::VideoAdsActive(bool active) {
     }
 }
 
+// The reward lives in the save record alone, so a video that ends after the button's scene has gone still
+// earns it, and the next heart gauge to be shown turns it into the life.
+std::function<void()> VideoAdsButton::RewardedAction() {
+    return [button = engine::Ref<VideoAdsButton>(this)] {
+        if (button)
+            button->GetMediationReward();
+        else
+            CountReward();
+    };
+}
+
 void VideoAdsButton::GetMediationReward() {
+    CountReward();
+    HideLoadWindow();
+}
+
+void VideoAdsButton::CountReward() {
     SaveData::AddTo(Record().videoAdsHeartNum, 1);
     SaveData::AddTo(Record().videoAdsDaily, 1);
     SaveData::instance->Save();
     Report(ActionCategory::Life, Record().videoAdsDaily);
-    HideLoadWindow();
 }
 
 void VideoAdsButton::GetItem() {

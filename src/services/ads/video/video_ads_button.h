@@ -37,6 +37,11 @@ public:
     void GetItem();
 
 private:
+    std::function<void()> RewardedAction() override;
+
+    /// Counts the video in the save record, saves it and reports it.
+    static void CountReward();
+
     void Start() override { AnimationFlag = false; }
     void Update() override;
 

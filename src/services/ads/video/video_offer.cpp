@@ -18,8 +18,12 @@ void VideoOffer::Receivers(engine::ReceiverTable<VideoOffer>& on) {
     on("OnClick", &VideoOffer::OnClick);
 }
 
+std::function<void()> VideoOffer::RewardedAction() {
+    return engine::Bind(this, &VideoOffer::GetMediationReward);
+}
+
 void VideoOffer::Show() {
-    MainManager::instance->rewardManager->Show(engine::Bind(this, &VideoOffer::GetMediationReward));
+    MainManager::instance->rewardManager->Show(RewardedAction());
     if (!loadWindow)
         return;
     loadWindow->object().SetActive(true);

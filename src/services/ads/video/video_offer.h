@@ -16,13 +16,16 @@ public:
     void Show();
     static void VideoPlay(bool play) { VideoPlaying = play; }
 
-    /// Runs when the video has been watched to its end, unless this button has gone by then.
+    /// Runs when the video has been watched to its end, if this button is still there then.
     virtual void GetMediationReward() = 0;
 
     static void Receivers(engine::ReceiverTable<VideoOffer>& on);
 
 protected:
     enum class ActionCategory { Life = 120, Shot = 121 };
+
+    /// What the reward manager runs at the end of the video: by default nothing once this button has gone.
+    virtual std::function<void()> RewardedAction();
 
     static void Report(ActionCategory category, int videosToday);
 
