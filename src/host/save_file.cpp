@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "core/save/db_manager_basic.h"
 #include "engine/storage/database.h"
 
 namespace host {
@@ -78,9 +79,7 @@ void PrepareSaveFile(const fs::path& file) {
     } catch (const std::runtime_error& error) {
         if (!exists)
             throw std::runtime_error(fmt::format("cannot create {}: {}", file.string(), error.what()));
-        throw std::runtime_error(fmt::format(
-            "{} is damaged or cannot be used ({}); restore it from a backup, or move it away to start anew",
-            file.string(), error.what()));
+        throw std::runtime_error(DamagedSaveFile(file, error.what()));
     }
 }
 

@@ -140,4 +140,21 @@ TEST_F(SaveRecord, ADamagedFileIsNamedAndLeftAsItIs) {
     }
 }
 
+TEST_F(SaveRecord, ARecordThatCannotBeReadAfterTheCheckStopsTheGameAndIsLeftAsItIs) {
+    Start().Quit();
+    game.reset();
+    // The check at start reads the first row of each table, and the record's second row cannot be read.
+    engine::Database file(SaveFile());
+    file.Execute("ALTER TABLE Tbl_Data_Int RENAME TO Kept");
+    file.Execute(
+        "CREATE VIEW Tbl_Data_Int AS SELECT Id, Data FROM Kept WHERE Id = 0 "
+        "UNION ALL SELECT 1, abs(-9223372036854775807 - 1)");
+    const std::string before = engine::ReadFile(SaveFile());
+
+    EXPECT_THAT([this] { Start(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                    testing::HasSubstr("save.db"), testing::HasSubstr("restore it from a backup"))));
+    EXPECT_TRUE(engine::ReadFile(SaveFile()) == before);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/save/db_manager_basic.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "engine/scene/object.h"
@@ -10,6 +12,12 @@ engine::Database& DBManagerBasic::database() {
 
 void DBManagerBasic::OnCreate() {
     KeepFirstCopy(object(), objCreated);
+}
+
+std::string DamagedSaveFile(const std::filesystem::path& file, std::string_view reason) {
+    return fmt::format(
+        "{} is damaged or cannot be used ({}); restore it from a backup, or move it away to start anew",
+        file.string(), reason);
 }
 
 void KeepFirstCopy(engine::Object& object, bool& objCreated) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "engine/storage/database.h"
@@ -15,6 +17,7 @@ public:
 
     /// Opened on first use, so that it does not matter whose creation hook runs first.
     engine::Database& database();
+    const std::filesystem::path& File() const { return file; }
 
 private:
     void OnCreate() override;
@@ -25,3 +28,6 @@ private:
 
 /// Keeps the object of the first component to ask, and destroys that of every later one.
 void KeepFirstCopy(engine::Object& object, bool& objCreated);
+
+/// What the player is told of a save file that cannot be read or written, which the game then leaves alone.
+std::string DamagedSaveFile(const std::filesystem::path& file, std::string_view reason);

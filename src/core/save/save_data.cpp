@@ -137,14 +137,19 @@ void SaveData::Load() {
     if (!loadFlag || !oRMAccess)
         return;
 
-    // Should a read fail, the defaults must not be saved over the record that could not be read.
+    // Should a read fail, the defaults must not be saved over the record that could not be read, and the
+    // game cannot go on without it.
     const bool couldSave = std::exchange(saveFlag, false);
     data = {};
-    RestoreAll(data, tbl_data_int_index, oRMAccess->GetDataInt());
-    RestoreAll(data, tbl_data_str_index, oRMAccess->GetDataStr());
+    try {
+        RestoreAll(data, tbl_data_int_index, oRMAccess->GetDataInt());
+        RestoreAll(data, tbl_data_str_index, oRMAccess->GetDataStr());
+        LoadStage();
+    } catch (const std::exception& error) {
+        throw engine::Unrecoverable(DamagedSaveFile(oRMAccess->dbManager->File(), error.what()));
+    }
     if (!data.deviceId.empty())
         Global::deviceId = data.deviceId;
-    LoadStage();
     saveFlag = couldSave;
     LogContext();
 }
