@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +30,12 @@ std::filesystem::path Choose(const std::filesystem::path& given) {
 
 }  // namespace
 
+DataFolder::PrivateFiles::PrivateFiles() : kept(umask(S_IRWXG | S_IRWXO)) {}
+
+DataFolder::PrivateFiles::~PrivateFiles() {
+    umask(kept);
+}
+
 DataFolder::DataFolder(const std::filesystem::path& folder) : path(Choose(folder)) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
@@ -36,6 +43,16 @@ DataFolder::DataFolder(const std::filesystem::path& folder) : path(Choose(folder
         Refuse(path, error.message());
     if (access(path.c_str(), R_OK | W_OK | X_OK) != 0)
         Refuse(path, std::strerror(errno));
+
+    // Those that an earlier version made before it kept them private, too.
+    for (const std::filesystem::path& file :
+         {SaveFile(), PrefsFile(), ObjectsFile(), ServerFile(), StoreFile()}) {
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file))) {
+            std::filesystem::permissions(
+                file, std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+                std::filesystem::perm_options::remove, error);
+        }
+    }
 
     // The system drops the lock with the process, so a crash never leaves a stale one.
     lock = open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);

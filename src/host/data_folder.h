@@ -1,10 +1,14 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 
 namespace host {
 
-/// The folder of the player's files, which this game has to itself for as long as the object lives.
+/// The folder of the player's files, which this game has to itself for as long as the object lives. They
+/// hold the device id that the game server knows the player by, and receipts, so whatever the process creates
+/// meanwhile, in the folder or elsewhere, is the player's alone: folders 0700, files 0600.
 class DataFolder {
 public:
     /// Creates and locks `folder`; an empty path means `$XDG_DATA_HOME/plinkett`. Throws `std::runtime_error`
@@ -23,6 +27,17 @@ public:
     std::filesystem::path StoreFile() const { return path / "store.txt"; }
 
 private:
+    /// Keeps the group and others out of what the process creates, and then lets them back.
+    struct PrivateFiles {
+        PrivateFiles();
+        ~PrivateFiles();
+        PrivateFiles(const PrivateFiles&) = delete;
+        PrivateFiles& operator=(const PrivateFiles&) = delete;
+
+        mode_t kept;
+    };
+
+    PrivateFiles privateFiles;
     std::filesystem::path path;
     int lock = -1;
 };

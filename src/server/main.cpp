@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -47,6 +48,8 @@ int main(int argc, char** argv) try {
         return kUsageStatus;
     }
 
+    // The players' ids and receipts are for the server's owner alone.
+    umask(S_IRWXG | S_IRWXO);
     std::filesystem::create_directories(folder);
     ServeUntilStopped({.database = std::filesystem::path(folder) / "server.db",
                        .contentFile = content,

@@ -1,10 +1,13 @@
 #include "host/data_folder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
+#include "core/main_manager.h"
 #include "engine/storage/file.h"
+#include "support/play.h"
 #include "support/temp_dir.h"
 
 namespace host {
@@ -41,6 +44,43 @@ TEST(DataFolder, IsNamedWhenItCannotBeUsed) {
         EXPECT_THAT([&] { DataFolder data(path); },
                     ThrowsMessage<std::runtime_error>(HasSubstr(path.string())));
     EXPECT_EQ(engine::ReadFile(folder / "file"), "kept");
+}
+
+class PlayersFiles : public support::Play {
+protected:
+    void SetUp() override { usualMask = umask(S_IWGRP | S_IWOTH); }
+    void TearDown() override {
+        umask(usualMask);
+        Play::TearDown();
+    }
+
+    static void ExpectPrivate(const std::filesystem::path& path) {
+        using std::filesystem::perms;
+        EXPECT_EQ(std::filesystem::status(path).permissions() & (perms::group_all | perms::others_all),
+                  perms::none)
+            << path;
+    }
+
+    mode_t usualMask = 0;
+};
+
+TEST_F(PlayersFiles, AreKeptFromOtherUsers) {
+    Start();
+    MainManager::instance->Purchase("diamond2", true);
+    game->Settle();
+    game->Press("SystemStore/Content/Buy");
+    game->Quit();
+    ExpectPrivate(folder / "data");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "data"))
+        ExpectPrivate(entry.path());
+    EXPECT_TRUE(std::filesystem::exists(folder / "data/store.txt"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "data/server.db"));
+
+    // As an earlier version left it.
+    std::filesystem::permissions(SaveFile(), std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    Start().Quit();
+    ExpectPrivate(SaveFile());
 }
 
 }  // namespace
