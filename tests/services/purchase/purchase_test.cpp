@@ -34,7 +34,7 @@ Reply Verdict(int status) {
 class Purchase : public support::Play {
 protected:
     /// Starts the game with a purchase server that gives every receipt this reply.
-    void StartAgainst(const Reply& reply, std::string products = R"([
+    void StartAgainst(const Reply& reply, const std::string& products = R"([
             {"id": 2, "productId": "diamond2"}, null, {"id": 9, "productId": "itempack"}])") {
         const LoopbackServer& server =
             servers.emplace_back([reply, products](const LoopbackServer::Request& request) {
