@@ -17,6 +17,11 @@ void Mark(Bubble& bubble, Release how) {
     bubble.releaseType = how;
 }
 
+/// Whether a bubble passes the roof's support on: one that stays, as a chameleon being repainted does.
+bool PassesSupportOn(const Bubble& bubble) {
+    return bubble.IsShown() && (!bubble.releaseFlag || bubble.releaseType == Release::Colorful);
+}
+
 }  // namespace
 
 void BubbleManager::checkBubbleStart(Cell landed, bool bInfection) {
@@ -169,7 +174,7 @@ void BubbleManager::checkCeilingAll() {
     for (int x = 0; x < bubbleTotalX; ++x)
         At({x, 0}).checkFlag = At({x, 0}).sameColorFlag = true;
     for (int x = 0; x < bubbleTotalX; ++x) {
-        if (At({x, 0}).IsStanding())
+        if (PassesSupportOn(At({x, 0})))
             checkCeiling({x, 0});
     }
     for (const engine::Ref<Bubble>& stone : stoneBubbles) {
@@ -187,8 +192,7 @@ void BubbleManager::checkCeiling(Cell from) {
 
 void BubbleManager::checkCeilingState(Cell cell) {
     Bubble& bubble = At(cell);
-    const bool stays = !bubble.releaseFlag || bubble.releaseType == Release::Colorful;
-    if (std::exchange(bubble.checkFlag, true) || !bubble.IsShown() || !stays)
+    if (std::exchange(bubble.checkFlag, true) || !PassesSupportOn(bubble))
         return;
     bubble.sameColorFlag = true;
     checkCeiling(cell);

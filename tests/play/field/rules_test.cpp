@@ -97,6 +97,7 @@ TEST_F(Rules, ChameleonsAndBlanksTakeAColour) {
          {"--2", "-1", "--3"},
          40},
         {"cut off, it scores both ways", {"11", "-0"}, kRed, {}, 70},
+        {"in the roof, too, it holds what hangs from it", {"110", "-*"}, kRed, {"--1", "-*"}, 40},
         {"a landing alone does not paint it", {"10"}, kRed, {"10", "1"}},
         {"a blank takes the landing's, too late to join it", {"1y"}, kRed, {"11", "1"}},
         {"a burst does not paint it", {"11y"}, kRed, {"--y"}, 30},
