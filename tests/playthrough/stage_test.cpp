@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/scene/scene_manager2.h"
@@ -115,6 +117,41 @@ TEST_F(StagePlay, ABreakBubbleIsBoughtAndBreaksWhatNoColourCould) {
     Hit();
     EXPECT_EQ(StarsShown(), 3);
     EXPECT_THAT(ItemReports(), ElementsAre(Numbers{11, 0, 0, 0, 3, 2}, Numbers{11, 1, 3, 3, 2, 0}));
+}
+
+TEST_F(StagePlay, EachOfferAsksItsOwnQuestionAndEachCountdownStartsFull) {
+    const struct {
+        const char* country;
+        const char* moreShots;
+        const char* goOn;
+    } languages[] = {
+        {"US", "Do you increase 8 bubble?", "Do you want to continue?"},
+        {"JP", "バブルを8個増やしますか？", "コンティニューしますか？"},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.country);
+        settings = fmt::format("[device]\ncountry = \"{}\"\n", language.country);
+        std::filesystem::remove(folder /
+                                "data/prefs.json");  // The country chooses the language only at first.
+        StartStage(1);
+        Record().continuePoint = 1;
+        Press("Hud/MoreShots");
+        EXPECT_EQ(Text("Continue/Window/Text"), language.moreShots);
+        Press(kGiveUp);
+
+        const engine::Sprite& ring = *Stage().countDown->backSprite;
+        Miss();
+        Await(kContinue);
+        EXPECT_EQ(Text("Continue/Window/Text"), language.goOn);
+        const float first = ring.fillAmount;
+        game->Step(engine::Time::kStepsPerSecond / 2);
+        Press(kContinue);
+        for (int shot = 0; shot < 8; ++shot)
+            Miss();
+        Await(kContinue);
+        EXPECT_EQ(Text("Continue/Window/Text"), language.goOn);
+        EXPECT_NEAR(ring.fillAmount, first, 0.05f) << "the second countdown starts as full as the first";
+    }
 }
 
 TEST_F(StagePlay, MoreShotsDeclinedWithTheLastOneInTheAirLetItDecide) {

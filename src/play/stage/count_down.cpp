@@ -18,6 +18,7 @@ void CountDown::Describe(engine::Wiring& wiring) const {
 void CountDown::Init() {
     object().SetActive(true);
     numberCurrent = numberStart;
+    backSprite->fillAmount = 1;  // Each digit is shown for a whole second, the first one too.
     ShowNumber();
 }
 

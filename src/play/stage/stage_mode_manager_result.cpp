@@ -70,6 +70,8 @@ void StageModeManager::Fail() {
     if (bubbleManager->ballUnderMaxFlag) {
         OpenGameOver();
     } else {
+        // The window may still hold the question of the eight more shots that the player declined.
+        AskToContinue();
         OpenContinueWindow("logo_1", "logo_31");
         countDown->Init();
     }
