@@ -146,6 +146,7 @@ void BubbleManager::SetItem() {
 
         if (item.itemBubblesChar) {
             const engine::Ref<Bubble> chosen = engine::Random().Pick(normalBubbles);
+            --bubbleNum[IndexOf(chosen->bubbleColor)];  // A colour that it was the last of must not be shot.
             SetOtherBlock(*item.itemBubblesChar, chosen->cell());
             std::erase(normalBubbles, chosen);
         } else {

@@ -65,4 +65,13 @@ TEST_F(FieldItems, EachTakesAPlainCellOfItsOwnOrIsNotSpent) {
     EXPECT_EQ(Sent("/history/insertUserItems").size(), 3u);
 }
 
+TEST_F(FieldItems, TakeTheColourOfTheirCellOffTheField) {
+    for (int round = 0; round < 5; ++round) {
+        const BubbleManager& field = Open("2a");
+        ASSERT_EQ(field.At({0, 0}).bubbleColor, Kind::Bomb);
+        EXPECT_EQ(field.nextBubble->bubbleColor, Kind::Red) << "green has gone";
+        EXPECT_EQ(field.nextNextBubble->bubbleColor, Kind::Red);
+    }
+}
+
 }  // namespace
