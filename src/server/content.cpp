@@ -77,6 +77,20 @@ Json Complete(const Json& given, const Json& shape, const std::string& key) {
     return given;
 }
 
+/// A present adds to what the player has, but for one of stages, whose stars the player may have beaten.
+void ExpectGifts(const Json& presents) {
+    constexpr int kFirstStageUnlock = 31;
+    constexpr int kLastStageUnlock = 33;
+    for (size_t index = 0; index < presents.size(); ++index) {
+        const Json& present = presents[index];
+        const int type = present["type"];
+        Expect(present["amount"] > 0 || (type >= kFirstStageUnlock && type <= kLastStageUnlock),
+               fmt::format("presents[{}].amount", index),
+               fmt::format(R"(1 or more, as the present "{}" is no present of stages)",
+                           present["name"].get<std::string>()));
+    }
+}
+
 void ExpectDistinct(const Json& file, const char* list, const char* key) {
     std::set<Json> seen;
     for (const Json& row : file[list])
@@ -113,6 +127,7 @@ Content Read(const fs::path& path, LocalDay today) {
     const Json file = Complete(given, Json::parse(kShape), "");
     ExpectDistinct(file, "products", "id");
     ExpectDistinct(file, "presents", "name");
+    ExpectGifts(file["presents"]);
 
     Content content{.products = file["products"],
                     .presents = file["presents"],

@@ -130,7 +130,8 @@ TEST_F(Gifts, APresentIsGrantedOnceAndWithinBounds) {
         {"id": 1, "presentType": 21, "elementVolume": 2147483647},
         {"id": 2, "presentType": 5, "elementVolume": -9},
         {"id": 3, "presentType": 17, "elementVolume": 1},
-        {"id": 4, "presentType": 31, "elementVolume": 2000000000, "elementId": 2}]})"});
+        {"id": 4, "presentType": 31, "elementVolume": 2000000000, "elementId": 2},
+        {"id": 5, "presentType": 21, "elementVolume": -7}]})"});
     StartOnMap(0);
     Record().diamondPoint = 7;
     Record().stageStars = {3, 1};
@@ -151,8 +152,18 @@ TEST_F(Gifts, APresentIsGrantedOnceAndWithinBounds) {
     EXPECT_FALSE(Reaches(Get(1)));
     EXPECT_EQ(Record().diamondPoint, 0);
 
+    // A present takes nothing away, though it counts as taken.
+    const int lives = Record().chancePoint;
     Press(Get(2));
-    EXPECT_GE(Record().chancePoint, 0);
+    EXPECT_EQ(Record().chancePoint, lives);
+    Record().diamondPoint = 7;
+    Press(Get(5));
+    EXPECT_EQ(Record().diamondPoint, 7);
+    EXPECT_FALSE(Reaches(Get(5)));
+    EXPECT_TRUE(std::ranges::any_of(server->Requests(), [](const LoopbackServer::Request& request) {
+        return request.path.ends_with("requestPresentItem") &&
+               std::ranges::count(request.form, std::pair<std::string, std::string>("present_id", "5")) == 1;
+    }));
     Press(Get(4));
     SaveData::instance->Load();
     Numbers stars(10'000, 2);

@@ -256,6 +256,8 @@ TEST_F(StandInServer, NamesWhatStopsItFromStarting) {
         {R"({"present": []})", "present must be left out"},
         {R"({"ads": [{}, {"id": "2"}]})", "ads[1].id must be a whole number"},
         {R"({"event": {"id": 1, "shown": {"start": "2025-02-30 10:00"}}})", "event.shown.start must be"},
+        {R"({"presents": [{"name": "a", "type": 31, "amount": 0}, {"name": "debt", "type": 21, "amount": -7}]})",
+         R"(presents[1].amount must be 1 or more, as the present "debt" is no present of stages)"},
     };
     for (const auto& bad : contents)
         EXPECT_THAT([&] { StartWith(bad.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(bad.second)));

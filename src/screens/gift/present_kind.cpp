@@ -1,5 +1,7 @@
 #include "screens/gift/present_kind.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <variant>
@@ -8,6 +10,7 @@
 #include "core/scene/scene_manager2.h"
 #include "core/world/world_manager.h"
 #include "engine/scene/scenes.h"
+#include "framework/basic/debug.h"
 #include "screens/map/stage_select_manager.h"
 #include "screens/shop/buy_button.h"
 
@@ -84,6 +87,12 @@ void GrantPresent(int type, int volume, int stars) {
         return ShowMap(*mode);
     }
 
+    // The amount comes from the server, which must not take away what the player has, bought or not.
+    if (volume <= 0) {
+        Debug::LogWarning(
+            fmt::format("GetGift : presentType {} with elementVolume {} gives nothing", type, volume));
+        return;
+    }
     Data& data = SaveData::instance->data;
     SaveData::AddTo(data.*std::get<int Data::*>(kind->gift), volume);
     if (kind->type == Category::LifeLimitPlus)
