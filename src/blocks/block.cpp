@@ -55,6 +55,11 @@ const Block::Attribute& Block::attribute() const {
 }
 
 void Block::Update() {
+    // At rest the burst wears the board's colour, whatever the last one played.
+    const Attribute::Materials& bursts = blockManager->particleMaterials;
+    if (!particle->IsPlaying() && blockColor >= 0 && blockColor < std::ssize(bursts))
+        particle->material = bursts[static_cast<size_t>(blockColor)];
+
     if (status == Status::Fall)
         Fall();
     else if (status == Status::Swap && !swapSuccess)

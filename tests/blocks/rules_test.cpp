@@ -47,6 +47,22 @@ TEST_F(BlockRules, RunsBurstAndLeaveTheirSpecials) {
     });
 }
 
+TEST_F(BlockRules, ABurstAtRestTakesTheColourOfItsBlock) {
+    Build({"..r.", "rr..", "...."});
+    Drag({{2, 0}, {2, 1}});
+    FinishBurst();
+    Settle();
+    StepUntil([&] {
+        return std::ranges::none_of(board->blocks,
+                                    [](const auto& block) { return block->particle->IsPlaying(); });
+    });
+    Step();
+    for (const engine::Ref<Block>& block : board->blocks) {
+        const engine::ParticleMaterial& expected = board->particleMaterials.at(block->blockColor);
+        EXPECT_EQ(block->particle->material.tint, expected.tint) << block->indexX << ", " << block->indexY;
+    }
+}
+
 TEST_F(BlockRules, SpecialsInARunTakeOthersAlong) {
     const Move move{{2, 0}, {2, 1}};
     ExpectBursts({
