@@ -27,6 +27,7 @@ void Runtime::Step() {
     input.BeginStep();
     debugLines.BeginStep();
     web.Poll();
+    web.EndSilentTransfers();
     application.RunPosted();
     Log::Guard([this] { pointer.Update(); });
     world.RunStarts();

@@ -4,12 +4,15 @@
 
 #include <stdexcept>
 
+#include "engine/device/time.h"
 #include "engine/net/web_transfer.h"
 
 namespace engine {
 namespace {
 
 WebClient* live = nullptr;
+
+constexpr float kLongestSilence = 60;  // Seconds.
 
 }  // namespace
 
@@ -41,6 +44,19 @@ void WebClient::Poll() {
         transfers.at(handle)->Finish(ended->data.result);
         curl_multi_remove_handle(multi, handle);
         transfers.erase(handle);
+    }
+}
+
+void WebClient::EndSilentTransfers() {
+    const int64_t now = Time::StepCount();
+    for (auto transfer = transfers.begin(); transfer != transfers.end();) {
+        if (!transfer->second->IsSilentSince(now - Time::StepsIn(kLongestSilence))) {
+            ++transfer;
+            continue;
+        }
+        transfer->second->Finish(CURLE_OPERATION_TIMEDOUT, "No byte has moved for a minute");
+        curl_multi_remove_handle(multi, transfer->first);
+        transfer = transfers.erase(transfer);
     }
 }
 

@@ -22,6 +22,10 @@ public:
     /// Moves the transfers on as far as they go without waiting. Costs nothing when there are none.
     void Poll();
 
+    /// Ends with an error each transfer on which no byte has moved for a minute of the game's clock, such as
+    /// one whose server took it and never answered. A reply that is still arriving has no time limit.
+    void EndSilentTransfers();
+
     /// The number of transfers under way.
     int Pending() const { return static_cast<int>(transfers.size()); }
 

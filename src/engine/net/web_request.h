@@ -16,7 +16,8 @@ struct WebOptions {
 };
 
 /// A view of one web request, cheap to copy. The transfer runs in the live `WebClient` and goes on when every
-/// view of it is dropped. Certificates are always verified, and only connecting has a time limit.
+/// view of it is dropped. Certificates are always verified. Connecting has a time limit, and a transfer on
+/// which no byte moves for a minute of the game's clock ends; a reply that keeps arriving has no limit.
 class WebRequest {
 public:
     /// Starts a request. One that cannot start, for a bad address say, is done at once and has an error.

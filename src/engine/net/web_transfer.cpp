@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "engine/device/time.h"
 #include "engine/net/url.h"
 
 namespace engine {
@@ -67,7 +68,9 @@ WebTransfer::~WebTransfer() {
         Finish(CURLE_ABORTED_BY_CALLBACK);
 }
 
-void WebTransfer::Finish(int result) {
+void WebTransfer::Finish(int result, std::string reason) {
+    if (!reason.empty())
+        refusal = std::move(reason);
     WebRequest::State& state = *request.state;
     state.done = true;
     if (result != CURLE_OK) {
@@ -80,6 +83,20 @@ void WebTransfer::Finish(int result) {
     if (status >= kFirstErrorStatus)
         state.error = fmt::format("HTTP status {}", status);
     state.text = std::move(received);
+}
+
+bool WebTransfer::IsSilentSince(int64_t step) {
+    curl_off_t down = 0;
+    curl_off_t up = 0;
+    long headers = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_SIZE_DOWNLOAD_T, &down);
+    curl_easy_getinfo(Handle(), CURLINFO_SIZE_UPLOAD_T, &up);
+    curl_easy_getinfo(Handle(), CURLINFO_HEADER_SIZE, &headers);
+    if (const int64_t moved = down + up + headers; !lastMove || moved != bytesMoved) {
+        bytesMoved = moved;
+        lastMove = Time::StepCount();
+    }
+    return *lastMove <= step;
 }
 
 size_t WebTransfer::OnData(char* data, size_t size, size_t count, void* self) {

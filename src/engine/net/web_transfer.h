@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +25,13 @@ public:
     /// The curl easy handle.
     void* Handle() const { return handle.get(); }
 
-    /// Hands the outcome to the request. `result` is the transfer's `CURLcode`.
-    void Finish(int result);
+    /// Hands the outcome to the request. `result` is the transfer's `CURLcode`; `reason`, when given, says
+    /// why the game broke it off.
+    void Finish(int result, std::string reason = {});
+
+    /// Whether no byte has moved either way since the step `step` of the game's clock. The first call, and
+    /// each that finds bytes moved since the last, note the step.
+    bool IsSilentSince(int64_t step);
 
 private:
     static size_t OnData(char* data, size_t size, size_t count, void* self);
@@ -35,6 +41,8 @@ private:
     WebOptions options;
     std::string received;
     std::string refusal;  ///< Why this side broke the transfer off, if it did.
+    int64_t bytesMoved = 0;
+    std::optional<int64_t> lastMove;  ///< The step when `bytesMoved` was last seen to change.
     std::unique_ptr<void, void (*)(void*)> handle;
 };
 

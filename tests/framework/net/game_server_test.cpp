@@ -95,17 +95,23 @@ TEST_F(GameServerTest, RunsCallbacksAddedMeanwhileAndSurvivesOneThatThrows) {
     EXPECT_EQ(JsonManager::ConnectCount(), 0);
 }
 
-TEST_F(GameServerTest, OutlivesItsCallersSceneAndHasNoTimeLimit) {
+TEST_F(GameServerTest, OutlivesItsCallersSceneAndFailsOnlyWhenItsServerFallsSilentForAMinute) {
     const auto operation = JsonManager::Create(URL::Main(), engine::Bind(&screen, &Screen::Refresh), {});
     operation->Start();
     engine::World::Current().ClearScene();
     Finish();
     EXPECT_EQ(operation->mode, Mode::Success);
 
-    JsonManager::Create(Hanging(), Note("success"), Note("failure"), {})->Start();
-    Step(60 * engine::Time::kStepsPerSecond);
+    const auto silent = JsonManager::Create(Hanging(), Note("success"), Note("failure"), {});
+    silent->Start();
+    runtime.Web().Wait(std::chrono::milliseconds(200));  // Long enough to have sent it all.
+    Step(59 * engine::Time::kStepsPerSecond);
     EXPECT_EQ(JsonManager::ConnectCount(), 1);
     EXPECT_EQ(notes, Lines{});
+    Step(2 * engine::Time::kStepsPerSecond);
+    EXPECT_EQ(notes, Lines{"failure"});
+    EXPECT_EQ(silent->mode, Mode::Failure);
+    EXPECT_EQ(JsonManager::ConnectCount(), 0);
 }
 
 TEST_F(GameServerTest, SendsNothingWithoutAnAddressOrAManager) {

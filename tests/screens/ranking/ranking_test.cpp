@@ -182,17 +182,29 @@ TEST_F(Ranking, AFailureFallsBackToTheStarsAndNeverBlocks) {
     expectFailure();
 }
 
-TEST_F(Ranking, CanBeLeftWhileTheServerHangs) {
+TEST_F(Ranking, CanBeLeftWhileTheServerHangsAndSaysSoAfterAMinuteOfSilence) {
+    // The world's list never comes, and the stars that the screen falls back to are refused.
     Serve([](const LoopbackServer::Request& request) {
-        const bool hangs = request.path.ends_with("loadRankingList");
-        return LoopbackServer::Reply{
-            .body = "{}",
-            .delivery = hangs ? LoopbackServer::Delivery::Hang : LoopbackServer::Delivery::Whole};
+        if (request.path.ends_with("loadRankingList"))
+            return LoopbackServer::Reply{.delivery = LoopbackServer::Delivery::Hang};
+        return LoopbackServer::Reply{.status = 500};
     });
     Start("Ranking");
-    MainManager::instance->SetRankingToStage();
-    Tap("World");
     game->Tap({0, 0});
+    Tap("World");
+    game->Game().Runtime().Web().Wait(std::chrono::milliseconds(200));  // Long enough to have sent it all.
+    const int64_t asked = engine::Time::StepCount();
+    game->Tap({0, 0});
+    EXPECT_EQ(Text("Notice/Window/Text"), "Loading...");
+    game->Step(static_cast<int>(asked + 59 * engine::Time::kStepsPerSecond - engine::Time::StepCount()));
+    EXPECT_EQ(Text("Notice/Window/Text"), "Loading...");
+    game->Step(2 * engine::Time::kStepsPerSecond);
+    game->Settle();  // The stars are asked for again.
+    EXPECT_EQ(Text("Notice/Window/Text"), "Network error");
+
+    MainManager::instance->SetRankingToStage();
+    game->Tap({0, 0});
+    Tap("World");
     EXPECT_EQ(Text("Notice/Window/Text"), "Loading...");
     EXPECT_FALSE(Reaches("Local"));
     Tap("Back");
