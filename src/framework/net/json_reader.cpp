@@ -8,21 +8,31 @@
 
 namespace {
 
+using Event = nlohmann::json::parse_event_t;
+
 constexpr int kDeepestNesting = 64;
 
-bool NestsWithin(const nlohmann::json& value, int levels) {
-    if (!value.is_structured())
-        return true;
-    return levels > 0 && std::all_of(value.begin(), value.end(), [&](const nlohmann::json& inner) {
-               return NestsWithin(inner, levels - 1);
-           });
+/// Thrown by the parser's callback to stop it.
+struct TooDeep {};
+
+/// Stops the parser at the first object or array too deep, before it reads on: a reply of nothing but
+/// brackets would otherwise take seconds and gigabytes to hold whole, only to be thrown away.
+bool RefuseTooDeep(int depth, Event event, const nlohmann::json& /*parsed*/) {
+    if ((event == Event::object_start || event == Event::array_start) && depth >= kDeepestNesting)
+        throw TooDeep();
+    return true;
 }
 
 }  // namespace
 
 bool JsonReader::ReadDocument(std::string_view text, const Visitor& read) {
-    const auto document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded() || !NestsWithin(document, kDeepestNesting))
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text, RefuseTooDeep, /*allow_exceptions=*/false);
+    } catch (const TooDeep&) {
+        return false;
+    }
+    if (document.is_discarded())
         return false;
     try {
         JsonReader root(document);

@@ -1,6 +1,10 @@
 #include "framework/net/json_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +51,25 @@ TEST(JsonReaderTest, RefusesWhatDoesNotFit) {
           R"({"ratio": 1e999})", R"({"eof": 1})", R"({"name": 1})", "{\"name\": \"\xff\"}",
           R"({"kind": 256})", R"({"rows": {}})", R"({"rows": [1]})", abyss.c_str()})
         EXPECT_FALSE(JsonReader::Parse<Record>(text)) << std::string_view(text).substr(0, 40);
+}
+
+TEST(JsonReaderTest, ReadsSixtyFourLevelsAndStopsReadingAtTheNext) {
+    const auto nested = [](int levels) {
+        return R"({"unknown":)" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+    };
+    EXPECT_TRUE(JsonReader::Parse<Record>(nested(64)));
+    EXPECT_FALSE(JsonReader::Parse<Record>(nested(65)));
+
+    // Past the sixty-fifth bracket lies a page that cannot be read: the reader must never get there.
+    const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    auto* text = static_cast<char*>(
+        mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(text, MAP_FAILED);
+    std::fill_n(text, page, '[');
+    ASSERT_EQ(mprotect(text + page, page, PROT_NONE), 0);
+    const std::string_view abyss(text, 2 * page);
+    EXPECT_EXIT(std::exit(JsonReader::Parse<Record>(abyss) ? 1 : 0), testing::ExitedWithCode(0), "");
+    munmap(text, 2 * page);
 }
 
 }  // namespace
