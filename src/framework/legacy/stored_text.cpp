@@ -1,14 +1,17 @@
 #include "framework/legacy/stored_text.h"
 
+#include <fmt/core.h>
 #include <iconv.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/storage/file.h"
 #include "engine/storage/prefs.h"
+#include "framework/basic/debug.h"
 #include "framework/basic/game_settings.h"
 #include "framework/storage/base64.h"
 #include "framework/storage/utf16.h"
@@ -59,9 +62,30 @@ std::string EncodeShiftJisToUnicode8(std::string bytes) {
     return text;
 }
 
-std::string GetTextFileToString(std::string_view pass) {
+namespace {
+
+/// The file of that name in the data folder. Throws for a name that leads out of it, or when there is none.
+std::filesystem::path InDataFolder(std::string_view pass) {
     const std::filesystem::path dataFolder = GameSettings::Current().saveFile.parent_path();
-    std::string text = engine::ReadFile(dataFolder.string().append("/").append(pass));
+    const std::filesystem::path name(pass);
+    const std::filesystem::path file = (dataFolder / name).lexically_normal();
+    const std::filesystem::path within = file.lexically_relative(dataFolder);
+    std::string refusal;
+    if (dataFolder.empty())
+        refusal = fmt::format("GetTextFileToString : no data folder to read \"{}\" from", pass);
+    else if (name.is_absolute() || within.empty() || *within.begin() == "..")
+        refusal = fmt::format("GetTextFileToString : \"{}\" leads out of the data folder", pass);
+    if (!refusal.empty()) {
+        Debug::LogError(refusal);
+        throw std::runtime_error(refusal);
+    }
+    return file;
+}
+
+}  // namespace
+
+std::string GetTextFileToString(std::string_view pass) {
+    std::string text = engine::ReadFile(InDataFolder(pass));
     if (text.starts_with(kByteOrderMark))
         text.erase(0, kByteOrderMark.size());
     std::erase_if(text, [](char letter) { return letter == '\r' || letter == '\n'; });

@@ -17,7 +17,8 @@ std::string GetJapanese(std::string_view key, std::string_view def);
 std::string EncodeShiftJisToUnicode8(std::string bytes);
 
 /// The lines of a file in the game's data folder, beside the save, joined without their breaks. Throws
-/// `std::runtime_error` when the file cannot be read.
+/// `std::runtime_error` when the file cannot be read, when no data folder is known, and for a name that
+/// leads out of the folder.
 std::string GetTextFileToString(std::string_view pass);
 
 }  // namespace UtilityOld

@@ -38,6 +38,20 @@ TEST(LegacyStoredTexts, AreReadFromAFileInTheDataFolderWithoutLineBreaks) {
 
     engine::ReplaceFile(folder / "texts/lines.txt", "\uFEFFone \r\ntwo\n\nさん\n");
     EXPECT_EQ(GetTextFileToString("texts/lines.txt"), "one twoさん");
+    EXPECT_EQ(GetTextFileToString("texts/../texts/lines.txt"), "one twoさん");
+}
+
+TEST(LegacyStoredTexts, AreNeverReadFromOutsideTheDataFolder) {
+    const support::TempDir folder;
+    engine::ReplaceFile(folder / "outside.txt", "secret");
+    GameSettings::Current().saveFile = folder / "data/save.db";
+    for (const std::string& name : {(folder / "outside.txt").string(), std::string("../outside.txt"),
+                                    std::string("texts/../../outside.txt")})
+        EXPECT_THROW(GetTextFileToString(name), std::runtime_error) << name;
+
+    GameSettings::Current().saveFile.clear();
+    const std::string atTheRoot = std::filesystem::relative(folder / "outside.txt", "/").string();
+    EXPECT_THROW(GetTextFileToString(atTheRoot), std::runtime_error) << "with no data folder";
 }
 
 }  // namespace
