@@ -3,6 +3,7 @@
 #include "services/analytics/analytics_button.h"
 #include "services/analytics/analytics_page_view.h"
 #include "services/analytics/google_analytics_event.h"
+#include "services/analytics/google_analytics_manager.h"
 #include "services/analytics/google_analytics_screen.h"
 #include "services/analytics/google_analytics_transaction.h"
 #include "support/request_test.h"
@@ -11,7 +12,11 @@ namespace {
 
 using namespace Harrowmere::Android::Analytics;
 using namespace HM::GoogleAnalytics;
-using AnalyticsTest = support::RequestTest;
+/// Each test is a new run of the game, whose client makes the first part of each hit anew.
+class AnalyticsTest : public support::RequestTest {
+protected:
+    AnalyticsTest() { GoogleAnalyticsManager::Forget(); }
+};
 
 TEST_F(AnalyticsTest, EachComponentSendsItsHitWithEveryValueEncoded) {
     engine::Application::SetScreenSize({1080, 1920});

@@ -14,6 +14,7 @@
 #include "screens/gift/login_bonus.h"
 #include "screens/map/stage_select_manager.h"
 #include "services/ads/ad_manager.h"
+#include "services/analytics/google_analytics_manager.h"
 
 namespace support {
 namespace {
@@ -43,6 +44,7 @@ void ForgetTheLastLaunch() {
     using Harrow::Android::Ad::AdManager;
     AdManager::AdTable = AdManager::oldAdTable = nullptr;
     AdManager::StartExecute = {};
+    HM::GoogleAnalytics::GoogleAnalyticsManager::Forget();
 }
 
 /// Takes the login bonus out of each map before its reply can come.

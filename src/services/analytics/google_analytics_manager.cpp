@@ -62,14 +62,16 @@ void GoogleAnalyticsManager::Read(JsonReader& json) {
 void GoogleAnalyticsManager::LogScreen(const std::string& title) {
     if (!Instance())
         return;
-    static const std::string _screenUrl = UsageUrl(*_instance, "appview");
+    if (_screenUrl.empty())
+        _screenUrl = UsageUrl(*_instance, "appview");
     Send(_screenUrl, {"cd", title});
 }
 
 void GoogleAnalyticsManager::LogEvent(const std::string& eventName, const std::string& description) {
     if (!Instance())
         return;
-    static const std::string _eventUrl = UsageUrl(*_instance, "event");
+    if (_eventUrl.empty())
+        _eventUrl = UsageUrl(*_instance, "event");
     Send(_eventUrl, {"ec", eventName, "ea", description});
 }
 
@@ -78,7 +80,8 @@ void GoogleAnalyticsManager::LogTransaction(const std::string& transactionId, co
                                             const std::string& currency) {
     if (!Instance())
         return;
-    static const std::string _transactionUrl = TransactionUrl(*_instance);
+    if (_transactionUrl.empty())
+        _transactionUrl = TransactionUrl(*_instance);
     Send(_transactionUrl,
          {"ti", transactionId, "ta", affiliation, "tr", revenue, "tt", tax, "ts", shipping, "cu", currency});
 }
@@ -89,6 +92,13 @@ const GoogleAnalyticsManager* GoogleAnalyticsManager::Instance() {
             _instance = JsonReader::Parse<GoogleAnalyticsManager>(*text);
     }
     return _instance ? &*_instance : nullptr;
+}
+
+void GoogleAnalyticsManager::Forget() {
+    _instance.reset();
+    _screenUrl.clear();
+    _eventUrl.clear();
+    _transactionUrl.clear();
 }
 
 GoogleAnalyticsThread& GoogleAnalyticsManager::Behaviour() {

@@ -37,6 +37,10 @@ public:
     /// Sends one hit.
     static void Run(std::string url);
 
+    /// Forgets the settings and the first part of each kind of hit, which are otherwise made once a run, as
+    /// a new run of the game would.
+    static void Forget();
+
     const std::string& GetTrackingId() const { return _trackingId.android; }
     void Read(JsonReader& json);
 
@@ -46,6 +50,12 @@ private:
 
     static std::optional<GoogleAnalyticsManager> _instance;
     static inline engine::Ref<GoogleAnalyticsThread> _behaviour;
+
+    // The first part of each kind of hit, made at its first hit: the language, version and ids of that
+    // moment stand for the whole run.
+    static inline std::string _screenUrl;
+    static inline std::string _eventUrl;
+    static inline std::string _transactionUrl;
 
     TrackingId _trackingId;
 };
