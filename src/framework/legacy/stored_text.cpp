@@ -68,7 +68,7 @@ namespace {
 std::filesystem::path InDataFolder(std::string_view pass) {
     const std::filesystem::path dataFolder = GameSettings::Current().saveFile.parent_path();
     const std::filesystem::path name(pass);
-    const std::filesystem::path file = (dataFolder / name).lexically_normal();
+    std::filesystem::path file = (dataFolder / name).lexically_normal();
     const std::filesystem::path within = file.lexically_relative(dataFolder);
     std::string refusal;
     if (dataFolder.empty())

@@ -196,7 +196,8 @@ TEST_F(Ranking, CanBeLeftWhileTheServerHangsAndSaysSoAfterAMinuteOfSilence) {
     const int64_t asked = engine::Time::StepCount();
     game->Tap({0, 0});
     EXPECT_EQ(Text("Notice/Window/Text"), "Loading...");
-    game->Step(static_cast<int>(asked + 59 * engine::Time::kStepsPerSecond - engine::Time::StepCount()));
+    const int64_t almostAMinute = int64_t{59} * engine::Time::kStepsPerSecond;
+    game->Step(static_cast<int>(asked + almostAMinute - engine::Time::StepCount()));
     EXPECT_EQ(Text("Notice/Window/Text"), "Loading...");
     game->Step(2 * engine::Time::kStepsPerSecond);
     game->Settle();  // The stars are asked for again.
