@@ -25,7 +25,9 @@ std::filesystem::path Choose(const std::filesystem::path& given) {
     if (folder.empty())
         throw std::runtime_error(
             "there is no home folder to keep the game's data in; give one with --data-dir");
-    return std::filesystem::absolute(folder);
+    // Plain, so that a name checked against the folder is not refused for a "./" or a ".." in the folder.
+    std::filesystem::path plain = std::filesystem::absolute(folder).lexically_normal();
+    return plain.has_filename() || plain == plain.root_path() ? plain : plain.parent_path();
 }
 
 }  // namespace

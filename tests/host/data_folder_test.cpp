@@ -7,6 +7,8 @@
 
 #include "core/main_manager.h"
 #include "engine/storage/file.h"
+#include "framework/basic/game_settings.h"
+#include "framework/legacy/stored_text.h"
 #include "support/play.h"
 #include "support/temp_dir.h"
 
@@ -25,6 +27,23 @@ TEST(DataFolder, IsCreatedWhereTheDesktopKeepsData) {
     setenv("XDG_DATA_HOME", "relative", 1);
     EXPECT_EQ(DataFolder().PrefsFile(), home / ".local/share/plinkett/prefs.json");
     EXPECT_TRUE(std::filesystem::is_directory(home / ".local/share/plinkett"));
+}
+
+TEST(DataFolder, IsPlainHoweverItIsGivenSoThatItsFilesCanBeRead) {
+    const support::TempDir folder;
+    std::filesystem::create_directory(folder / "saves");
+    engine::ReplaceFile(folder / "saves/note.txt", "kept");
+    struct InFolder {
+        const std::filesystem::path working = std::filesystem::current_path();
+        explicit InFolder(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+        ~InFolder() { std::filesystem::current_path(working); }
+    } inFolder(folder.Path());
+    for (const char* given : {"./saves", "saves/", "other/../saves", "./saves/.", "saves//"}) {
+        const DataFolder data(given);
+        EXPECT_EQ(data.Path(), folder / "saves") << given;
+        GameSettings::Current().saveFile = data.SaveFile();
+        EXPECT_EQ(UtilityOld::GetTextFileToString("note.txt"), "kept") << given;
+    }
 }
 
 TEST(DataFolder, BelongsToOneGameAtATime) {
