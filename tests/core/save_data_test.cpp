@@ -157,4 +157,32 @@ TEST_F(SaveRecord, ARecordThatCannotBeReadAfterTheCheckStopsTheGameAndIsLeftAsIt
     EXPECT_TRUE(engine::ReadFile(SaveFile()) == before);
 }
 
+TEST_F(SaveRecord, ACounterThatIsNoWholeNumberStopsTheGameAndIsLeftAsItIs) {
+    Start().Quit();
+    game.reset();
+    for (const char* damage : {"UPDATE Tbl_Data_Int SET Data = 'abc' WHERE Id = 13",
+                               "UPDATE Tbl_Data_Int SET Data = 2.5 WHERE Id = 2",
+                               "UPDATE Tbl_Data_Int SET Data = NULL WHERE Id = 3",
+                               "UPDATE Tbl_Data_Int SET Data = x'0102' WHERE Id = 13",
+                               "INSERT INTO Tbl_Stage VALUES (0, 1, 'three')"}) {
+        const std::string whole = engine::ReadFile(SaveFile());
+        {
+            engine::Database file(SaveFile());
+            file.Transaction([&] { file.Execute(damage); });
+        }
+        const std::string damaged = engine::ReadFile(SaveFile());
+        EXPECT_THAT([this] { Start(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("save.db")))
+            << damage;
+        EXPECT_TRUE(engine::ReadFile(SaveFile()) == damaged) << damage;
+        game.reset();
+        engine::ReplaceFile(SaveFile(), whole);
+    }
+
+    // What affinity makes a whole number is one.
+    engine::Database(SaveFile()).Execute("UPDATE Tbl_Data_Int SET Data = '12' WHERE Id = 13");
+    Start();
+    EXPECT_EQ(Save().data.diamondPoint, 12);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/storage/database.h"
 
 #define SQLITE_HAS_CODEC 1  // Declares the functions that take a key.
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -24,7 +25,18 @@ int Bind(sqlite3_stmt& statement, int position, std::string_view text) {
 int Database::Row::Int(std::string_view column) const {
     using Limits = std::numeric_limits<int>;
     const int index = IndexOf(column);
-    const int64_t value = index < 0 ? 0 : sqlite3_column_int64(&statement, index);
+    if (index < 0)
+        return 0;
+    // Read as a number, any other value would be 0, which a save would then write over it.
+    if (const int type = sqlite3_column_type(&statement, index); type != SQLITE_INTEGER) {
+        constexpr size_t kShown = 24;
+        const std::string held = type == SQLITE_NULL ? "nothing"
+                                 : type == SQLITE_BLOB
+                                     ? "bytes"
+                                     : fmt::format("\"{}\"", Text(column).substr(0, kShown));
+        throw std::runtime_error(fmt::format("{} holds {}, which is no whole number", column, held));
+    }
+    const int64_t value = sqlite3_column_int64(&statement, index);
     return static_cast<int>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
 }
 

@@ -27,6 +27,7 @@ public:
     /// One row of a result. A column that it lacks reads as 0 or as empty text.
     class Row {
     public:
+        /// Throws for a value that is no whole number: text, a fraction, a blob or none.
         int Int(std::string_view column) const;
         std::string Text(std::string_view column) const;
 
