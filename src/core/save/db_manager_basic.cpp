@@ -20,6 +20,13 @@ std::string DamagedSaveFile(const std::filesystem::path& file, std::string_view 
         file.string(), reason);
 }
 
+std::string UnwritableSaveFile(const std::filesystem::path& file, std::string_view reason) {
+    return fmt::format(
+        "{} cannot be written ({}); free some space on its disk, or make it and its folder writable, then "
+        "start again: what was saved before is kept",
+        file.string(), reason);
+}
+
 void KeepFirstCopy(engine::Object& object, bool& objCreated) {
     if (std::exchange(objCreated, true))
         object.Destroy();

@@ -29,5 +29,8 @@ private:
 /// Keeps the object of the first component to ask, and destroys that of every later one.
 void KeepFirstCopy(engine::Object& object, bool& objCreated);
 
-/// What the player is told of a save file that cannot be read or written, which the game then leaves alone.
+/// What the player is told of a save file that cannot be read, which the game then leaves alone.
 std::string DamagedSaveFile(const std::filesystem::path& file, std::string_view reason);
+
+/// And of one that takes no more writes.
+std::string UnwritableSaveFile(const std::filesystem::path& file, std::string_view reason);

@@ -170,20 +170,24 @@ void SaveData::LoadStage() {
 }
 
 void SaveData::Save(bool /*commitFlag*/) {
+    SaveWith({});
+}
+
+void SaveData::SaveWith(const std::function<void()>& writes) {
     if (!saveFlag || !oRMAccess)
         return;
 
     // One transaction: a crash must not keep the diamonds spent and lose the item bought.
-    oRMAccess->Transaction([this] { WriteRecord(); });
+    Write([&] {
+        WriteRecord();
+        if (writes)
+            writes();
+    });
 }
 
 void SaveData::SaveCredit(const std::string& transactionId) {
-    if (!saveFlag || !oRMAccess)
-        return;
-
     // One transaction: a payment that is delivered again finds either no credit and no id, or both.
-    oRMAccess->Transaction([&] {
-        WriteRecord();
+    SaveWith([&] {
         if (!transactionId.empty())
             oRMAccess->InsertCredit(transactionId);
     });
@@ -207,11 +211,23 @@ void SaveData::WriteRecord() {
 
 void SaveData::StageSave(int gameMode, int stage, int stars) {
     if (oRMAccess)
-        oRMAccess->UpdateStage(gameMode, stage, stars);
+        Write([&] { oRMAccess->UpdateStage(gameMode, stage, stars); });
 }
 
 void SaveData::SaveScore(int score) {
-    oRMAccess->UpdateDataScore(score);
+    Write([&] { oRMAccess->UpdateDataScore(score); });
+}
+
+void SaveData::Write(const std::function<void()>& writes) {
+    try {
+        oRMAccess->Transaction(writes);
+    } catch (const engine::Unrecoverable&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        // Rolled back, so the file keeps what was saved before; but the game must not go on showing what
+        // it could not save.
+        throw engine::Unrecoverable(UnwritableSaveFile(oRMAccess->dbManager->File(), error.what()));
+    }
 }
 
 std::vector<Tbl_Score> SaveData::GetScore() {

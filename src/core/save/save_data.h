@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,12 @@ public:
     std::vector<int>& StarsOf(int gameMode);
 
     void Load();
+
+    /// Writes the whole record. A save that cannot be written stops the game, and leaves the file as it was.
     void Save(bool commitFlag = false);
+
+    /// Saves the record together with these writes of `oRMAccess`, in one transaction.
+    void SaveWith(const std::function<void()>& writes);
 
     /// Saves the record together with the store's id of the payment that it was just credited with, so that
     /// the payment counts once however often the store delivers it. An empty id is saved as `Save` does.
@@ -97,4 +103,7 @@ private:
 
     void LoadStage();
     void WriteRecord();
+
+    /// Runs the writes in one transaction. One that fails stops the game, with the file left as it was.
+    void Write(const std::function<void()>& writes);
 };

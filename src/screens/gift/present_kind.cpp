@@ -56,11 +56,11 @@ void GiveStars(Mode mode, int stages, int stars) {
         earned.resize(static_cast<size_t>(stages));
 
     // One transaction: a row at a time, thousands of them would freeze the game.
-    save.oRMAccess->Transaction([&] {
+    save.SaveWith([&] {
         for (int stage = 1; stage <= stages; ++stage) {
             int& best = earned[static_cast<size_t>(stage - 1)];
             best = std::max(best, stars);
-            save.StageSave(gameMode, stage, best);
+            save.oRMAccess->UpdateStage(gameMode, stage, best);
         }
     });
 }

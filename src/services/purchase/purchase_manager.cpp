@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/device/application.h"
+#include "engine/device/log.h"
 #include "engine/purchasing/purchasing.h"
 #include "engine/scene/bind.h"
 #include "framework/basic/debug.h"
@@ -119,6 +120,8 @@ void PurchaseManager::OnInitialized(engine::Purchasing& controller, engine::Stor
     try {
         if (_purchaseListener)
             _purchaseListener->OnInitializeSeccess(_productJson);
+    } catch (const engine::Unrecoverable&) {
+        throw;
     } catch (const std::exception& error) {
         initializeStatus = InitializeStatus::Idle;
         Debug::LogError(error.what());
@@ -205,6 +208,8 @@ void PurchaseManager::CheckReceipt(const std::string& receipt) {
 void PurchaseManager::OnPurchaseServerSeccess(const PurchaseJson& reply) {
     try {
         FollowVerdict(reply);
+    } catch (const engine::Unrecoverable&) {
+        throw;  // A credit that could not be saved: the payment stays with the store, and the game stops.
     } catch (const std::exception& error) {
         const std::string text = std::string("OnPurchaseServerSeccess error : ") + error.what();
         Debug::LogError(text);
