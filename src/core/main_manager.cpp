@@ -47,9 +47,12 @@ void MainManager::Start() {
     CatchUpLives();
     InitPlayTime();
     SaveUserStatus();
-    if (record.loginTotal == 1)
-        SaveFirstLogin();
+    // Saved before the server hears of a first login, or a kill would have it told again.
+    const bool isFirstLogin = record.loginTotal == 1;
     SaveData::AddTo(record.loginTotal, 1);
+    SaveData::instance->Save();
+    if (isFirstLogin)
+        SaveFirstLogin();
 
     positivePos = informationDialogPositiveObject->transform().Position();
     negativePos = informationDialogNegativeObject->transform().Position();
@@ -59,6 +62,8 @@ void MainManager::Start() {
 
 void MainManager::Update() {
     playTimeTotal += engine::Time::kDelta;
+    if (!away)
+        KeepPlayTime();
     RegenerateLives();
 }
 

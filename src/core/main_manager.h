@@ -100,6 +100,7 @@ public:
 
     double playTimeTotal = 0;  ///< In seconds, with the play period under way.
     int startTime = 0;         ///< When that period began, in seconds since the application started.
+    int keptTime = 0;          ///< When the record's play time was last brought up to date, likewise.
     bool stageSelectToRankingFlag = false;  ///< The ranking's back button leads to the stage map.
 
     /// Asks about the caption sprites when the flag is set, and about the texts otherwise.
@@ -115,6 +116,9 @@ public:
     /// Ends the play period: counts it, saves the record and reports it.
     void SaveUserLogin();
     void InitPlayTime();
+
+    /// Adds the whole seconds played since the last call to the record, which every save then keeps.
+    void KeepPlayTime();
 
     void SetNotification();
     void InitNotification();

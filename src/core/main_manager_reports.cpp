@@ -70,8 +70,13 @@ void MainManager::SaveFirstLogin() {
 }
 
 void MainManager::InitPlayTime() {
-    startTime = SecondsSinceStart();
+    startTime = keptTime = SecondsSinceStart();
     playTimeTotal = SaveData::instance->data.playTime;
+}
+
+void MainManager::KeepPlayTime() {
+    const int now = SecondsSinceStart();
+    SaveData::instance->data.playTime += now - std::exchange(keptTime, now);
 }
 
 void MainManager::SaveUserLogin() {
@@ -80,7 +85,7 @@ void MainManager::SaveUserLogin() {
     const int period = now - std::exchange(startTime, now);
 
     SaveData& save = *SaveData::instance;
-    save.data.playTime += period;
+    KeepPlayTime();
     save.data.logoutTime = engine::Calendar::ToTicks(engine::Calendar::Now());
     save.Save();
 

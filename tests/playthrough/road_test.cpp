@@ -102,6 +102,7 @@ TEST_F(Road, EachItemIsBoughtChosenAndSpentOnOneStage) {
         };
         StartOnMap(30);
         Record().diamondPoint = 2;
+        Record().chancePoint = 5;  // Each case spends two, which are kept.
         Press("Map/031");
         Press("DragPanel/" + entry);
         Press(kPayDiamonds);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <optional>
 #include <random>
 
@@ -132,10 +134,32 @@ private:
     std::string pending;
 };
 
-/// What the player has seen: a result window with its stars, and a balance after a purchase.
+/// The four items that open with a stage, as the ready window and the record name them.
+struct ItemKind {
+    const char* entry;
+    const char* counter;
+    const char* sprite;  ///< In the window that gives it.
+    int row;             ///< In `Tbl_Data_Int`.
+    int category;        ///< In the reports of its use.
+    bool safe;           ///< A stage of one shot is cleared with it all the same.
+};
+
+constexpr std::array<ItemKind, 4> kItems{{
+    {"AllColorBubble", "allColorBubblePoint", "block_19_1", 10, 15, true},
+    {"BombBubble", "bombBubblePoint", "block_18_1", 11, 14, false},
+    {"SameColorBubble", "sameColorBubblePoint", "block_22_1", 12, 16, false},
+    {"Reflection", "reflectionPoint", "reflect", 14, 17, true},
+}};
+
+/// What the player has seen: a result window with its stars, a balance after a purchase, and the other
+/// changes of the record, each as the game held it once its screen had shown it.
 struct Shown {
     std::map<int, int> stars;  ///< The most for each stage.
     int diamonds = 0;
+    int launches = 0;                ///< Counted by the record.
+    int days = 0;                    ///< Of the day's bonus, once its window showed.
+    std::array<bool, 4> unlocked{};  ///< Each item given by the window of a stage that opened.
+    std::optional<bool> musicOn;     ///< As the settings showed it, unless a switch was under way.
 };
 
 /// What the save file holds, read behind the game's back.
@@ -143,6 +167,12 @@ struct Saved {
     std::map<int, int> stars;
     int diamonds = 0;
     int credits = 0;  ///< Payments credited.
+    int launches = 0;
+    int days = 0;
+    int breakBubbles = 0;  ///< Given by presents, and by nothing else here.
+    std::array<int, 4> items{};
+    bool musicOn = true;
+    double playTime = 0;
 
     /// How many stages from the first are cleared, as the game reads them.
     int Cleared() const {
@@ -153,8 +183,14 @@ struct Saved {
     }
 };
 
+constexpr int kLaunchRow = 1;
+constexpr int kDayRow = 5;
+constexpr int kMuteRow = 6;  ///< 0 when muted.
+constexpr int kBreakBubbleRow = 8;
 constexpr int kDiamondRow = 13;
-constexpr int kPack = 6;  ///< The diamonds of the pack bought.
+constexpr int kPlayTimeRow = 2;  ///< In `Tbl_Data_Str`.
+constexpr int kPresents = 300;   ///< Of one break bubble each, more than the launches take.
+constexpr int kPack = 6;         ///< The diamonds of the pack bought.
 constexpr int kStages = 1000;
 constexpr char kNext[] = "Result/Window/Contents/Retry";
 constexpr char kStart[] = "ReadyWindow/Window/Start";
@@ -166,16 +202,31 @@ int ShotsOf(int stage) {
     return kShots[stage % 3];
 }
 
-/// Plays and buys in the real game, kills it at random moments, and expects each launch to find all that
-/// the player had seen before the kill. `PLINKETT_KILLS` sets how many, and `PLINKETT_KILL_SEED` which.
+/// Plays, buys, takes presents and the day's bonus, spends items and switches the music in the real game,
+/// kills it at random moments, and expects each launch to find all that the player had seen, and all that
+/// the server was told, before the kill. `PLINKETT_KILLS` sets how many, and `PLINKETT_KILL_SEED` which.
 class Kills : public testing::Test {
 protected:
     void SetUp() override {
         std::signal(SIGPIPE, SIG_IGN);
         std::filesystem::create_directories(folder / "data");
-        engine::ReplaceFile(folder / "settings.toml", "[device]\ncountry = \"US\"\n");
+        engine::ReplaceFile(folder / "settings.toml",
+                            fmt::format("[device]\ncountry = \"US\"\n[servers]\ncontent = \"{}\"\n",
+                                        (folder / "content.json").string()));
         WriteStages();
+        WritePresents();
         SkipTheTutorial();
+    }
+
+    /// The stand-in server's own content, with many more presents.
+    void WritePresents() const {
+        Json content =
+            Json::parse(engine::ReadFile(engine::Resources::AssetFolder() / "resources/server/default.json"));
+        Json& presents = content["presents"] = Json::array();
+        for (int present = 1; present <= kPresents; ++present)
+            presents.push_back(
+                {{"name", fmt::format("break-bubble-{}", present)}, {"type", 11}, {"amount", 1}});
+        engine::ReplaceFile(folder / "content.json", content.dump());
     }
 
     void WriteStages() const {
@@ -216,11 +267,48 @@ protected:
                         [&](const engine::Database::Row& row) {
                             saved.stars[row.Int("Stage_Id")] = row.Int("Stage_Data");
                         });
-        file.ForEachRow("SELECT Data FROM Tbl_Data_Int WHERE Id = ?", {kDiamondRow},
-                        [&](const engine::Database::Row& row) { saved.diamonds = row.Int("Data"); });
+        std::map<int, int> counters;
+        file.ForEachRow("SELECT Id, Data FROM Tbl_Data_Int", {},
+                        [&](const engine::Database::Row& row) { counters[row.Int("Id")] = row.Int("Data"); });
+        saved.diamonds = counters[kDiamondRow];
+        saved.launches = counters[kLaunchRow];
+        saved.days = counters[kDayRow];
+        saved.musicOn = !counters.contains(kMuteRow) || counters[kMuteRow] != 0;
+        saved.breakBubbles = counters[kBreakBubbleRow];
+        for (size_t item = 0; item < kItems.size(); ++item)
+            saved.items[item] = counters[kItems[item].row];
+        file.ForEachRow(
+            "SELECT Data FROM Tbl_Data_Str WHERE Id = ?", {kPlayTimeRow},
+            [&](const engine::Database::Row& row) { saved.playTime = std::stod(row.Text("Data")); });
         file.ForEachRow("SELECT count(*) AS n FROM Tbl_Credit", {},
                         [&](const engine::Database::Row& row) { saved.credits = row.Int("n"); });
         return saved;
+    }
+
+    /// What the game server has been told.
+    struct Told {
+        int presentsTaken = 0;
+        std::array<int, 4> itemsUsed{};
+        int firstLogins = 0;
+    };
+
+    Told ReadServer() const {
+        Told told;
+        engine::Database server(folder / "data/server.db");
+        server.ForEachRow("SELECT count(*) AS n FROM presents WHERE taken_time <> ''", {},
+                          [&](const engine::Database::Row& row) { told.presentsTaken = row.Int("n"); });
+        server.ForEachRow("SELECT path, fields FROM reports", {}, [&](const engine::Database::Row& row) {
+            const Json fields = Json::parse(row.Text("fields"));
+            const auto field = [&](const char* name) { return fields.value(name, std::string()); };
+            const std::string path = row.Text("path");
+            if (path.ends_with("insertUserAction") && field("action_category") == "0")
+                ++told.firstLogins;
+            for (size_t item = 0; item < kItems.size(); ++item) {
+                told.itemsUsed[item] += path.ends_with("insertUserItems") && field("item_id") == "1" &&
+                                        field("item_category") == std::to_string(kItems[item].category);
+            }
+        });
+        return told;
     }
 
     /// The payments that the purchase server has verified.
@@ -244,12 +332,33 @@ protected:
     /// With a directory in the place of its draft, the store cannot write its file, so it cannot confirm.
     std::filesystem::path StoreBlock() const { return folder / "data/store.txt.new"; }
 
-    void ExpectAllShownIsSaved(const Saved& saved, int kill) const {
+    void ExpectAllShownIsSaved(const Saved& before, const Saved& saved, int kill) const {
         for (const auto& [stage, stars] : shown.stars) {
             EXPECT_GE(saved.stars.contains(stage) ? saved.stars.at(stage) : 0, stars)
                 << "stage " << stage << " after kill " << kill;
         }
         EXPECT_GE(saved.diamonds, shown.diamonds) << "after kill " << kill;
+        EXPECT_GE(saved.launches, shown.launches) << "after kill " << kill;
+        EXPECT_GE(saved.days, shown.days) << "after kill " << kill;
+        if (shown.musicOn) {
+            EXPECT_EQ(saved.musicOn, *shown.musicOn) << "after kill " << kill;
+        }
+        if (leftTheTitle) {
+            EXPECT_GT(saved.playTime, before.playTime) << "after kill " << kill;
+        }
+
+        // What the server was told was given or spent stays so.
+        const Told told = ReadServer();
+        EXPECT_GE(saved.breakBubbles, told.presentsTaken) << "after kill " << kill;
+        EXPECT_LE(saved.breakBubbles, presentsTapped) << "after kill " << kill;
+        EXPECT_LE(told.firstLogins, 1) << "after kill " << kill;
+        for (size_t item = 0; item < kItems.size(); ++item) {
+            // Each is given once, as its stage opens, and spent only by a start that chose it.
+            EXPECT_GE(saved.items[item], int{shown.unlocked[item]} - spendsStarted[item])
+                << kItems[item].entry << " after kill " << kill;
+            EXPECT_LE(saved.items[item], 1 - told.itemsUsed[item])
+                << kItems[item].entry << " after kill " << kill;
+        }
     }
 
     /// The game's own reading of the record agrees with the file's.
@@ -290,24 +399,66 @@ protected:
     }
 
     /// Waits for a motion to bring one of the buttons within reach, and tells where a tap would reach it.
-    /// Closes any notice on the way.
-    static Json Await(Child& game, const std::vector<std::string_view>& buttons) {
+    /// Closes any notice on the way, once what it gave is noted.
+    Json Await(Child& game, const std::vector<std::string_view>& buttons) {
         for (int tenth = 0; tenth < 60; ++tenth) {
             const Json look = Look(game);
             for (std::string_view button : buttons) {
                 if (const Json* found = Find(look, "buttons", button))
                     return *found;
             }
-            if (const Json* notice = FindNotice(look))
+            if (const Json* notice = FindNotice(look)) {
+                Note(game, look);
                 Tap(game, *notice);
-            else
+            } else {
                 game.Ask("step 6");
+            }
         }
         throw std::runtime_error(
             fmt::format("{} never came within reach in {}", buttons.front(), Look(game).dump()));
     }
 
-    static void Press(Child& game, std::string_view button) { Tap(game, Await(game, {button})); }
+    void Press(Child& game, std::string_view button) { Tap(game, Await(game, {button})); }
+
+    /// The day's bonus and the item of a stage that opens are the player's once their window shows.
+    void Note(Child& game, const Json& look) {
+        if (Find(look, "buttons", "LoginBonus/Window/OK"))
+            shown.days = std::max(shown.days, game.Ask("record").at("totalLoginDay").get<int>());
+        if (const Json* item = Find(look, "sprites", "UnlockWindow/Window/Item")) {
+            for (size_t kind = 0; kind < kItems.size(); ++kind)
+                shown.unlocked[kind] = shown.unlocked[kind] || item->at("name") == kItems[kind].sprite;
+        }
+    }
+
+    /// Turns the music off or on in the title's settings.
+    void SwitchMusic(Child& game) {
+        Press(game, "Settings");
+        shown.musicOn.reset();
+        Press(game, "SettingsDialog/Window/Music");
+        shown.musicOn = Find(Look(game), "sprites", "SettingsDialog/Window/Music/Face/Mark") != nullptr;
+        Press(game, "SettingsDialog/Window/Close");
+    }
+
+    /// Takes the first present of the map's box.
+    void TakeAPresent(Child& game) {
+        Press(game, "GiftHud/Presents");
+        ++presentsTapped;
+        Press(game, "/Get");
+        Press(game, "GiftWindow/Window/Close");
+    }
+
+    /// Starts the stage of the ready window, now and then with an item that the player holds.
+    void Start(Child& game) {
+        Await(game, {kStart});
+        const Json record = game.Ask("record");
+        for (size_t kind = 0; kind < kItems.size(); ++kind) {
+            if (kItems[kind].safe && record.at(kItems[kind].counter).get<int>() > 0 && random() % 2 == 0) {
+                Press(game, std::string("DragPanel/") + kItems[kind].entry);
+                ++spendsStarted[kind];
+            }
+        }
+        Press(game, kStart);
+    }
 
     /// Clears the stage with one shot, and notes the stars once the result window has shown them all.
     /// Tells which stage it was.
@@ -356,20 +507,30 @@ protected:
 
     static std::string MapButton(int stage) { return fmt::format("Map/{:03}", stage); }
 
-    /// Goes from the title to the map, buys there, and goes into the first stage not cleared.
-    void EnterStage(Child& game, int stage) {
+    /// Goes from the title to the map, takes a present and buys there, and goes into the first stage not
+    /// cleared. Now and then it switches the music first.
+    void EnterStage(Child& game, int stage, int launch) {
         game.Ask("settle");
-        game.Ask("clock 10800");  // Lives come back meanwhile, so that each start has one to spend.
+        shown.launches = std::max(shown.launches, game.Ask("record").at("loginTotal").get<int>());
+        // Each launch comes on a new day, and the lives come back meanwhile, so that each start has one.
+        game.Ask(fmt::format("clock {}", launch * 86'400 + 10'800));
+        if (random() % 4 == 0)
+            SwitchMusic(game);
         Press(game, "Menu/Play");
         Press(game, "Stages");
-        BuyDiamonds(game);
+        leftTheTitle = true;
+        if (random() % 2 == 0)
+            TakeAPresent(game);
+        // Not always, for a purchase saves the whole record, and would hide a change that was not saved.
+        if (random() % 2 == 0)
+            BuyDiamonds(game);
         Press(game, MapButton(stage));
-        Press(game, kStart);
+        Start(game);
     }
 
     /// Plays from the first stage not cleared on, buying now and then, until the kill.
-    void Play(Child& game, int stage) {
-        EnterStage(game, stage);
+    void Play(Child& game, int stage, int launch) {
+        EnterStage(game, stage, launch);
         for (;;) {
             stage = ClearStage(game);
             Press(game, kNext);
@@ -382,10 +543,11 @@ protected:
             if (next.ends_with(kStart) && random() % 2 == 0)
                 Press(game, "ReadyWindow/Window/Close");
             if (!Await(game, {kStart, map}).at("path").get<std::string>().ends_with(kStart)) {
-                BuyDiamonds(game);
+                if (random() % 2 == 0)
+                    BuyDiamonds(game);
                 Press(game, map);
             }
-            Press(game, kStart);
+            Start(game);
         }
     }
 
@@ -393,12 +555,15 @@ protected:
     std::filesystem::path said = folder / "said.txt";  ///< What the game wrote to its standard error.
     std::mt19937_64 random{static_cast<uint64_t>(FromEnvironment("PLINKETT_KILL_SEED", 1))};
     Shown shown;
+    bool leftTheTitle = false;  ///< In this launch, which has played a whole second by then.
+    int presentsTapped = 0;
+    std::array<int, 4> spendsStarted{};  ///< Starts with each item chosen.
     int results = 0;
     int purchases = 0;
     int unconfirmed = 0;  ///< Purchases whose confirmation failed.
 };
 
-TEST_F(Kills, EveryStarAndPurchaseShownBeforeAKillIsThereAfterIt) {
+TEST_F(Kills, AllThatWasShownBeforeAKillIsThereAfterIt) {
     const int kills = FromEnvironment("PLINKETT_KILLS", 8);
     // Entering a stage takes some 60 commands, and clearing one some 20.
     std::uniform_int_distribution<int> command(1, 600);
@@ -408,16 +573,17 @@ TEST_F(Kills, EveryStarAndPurchaseShownBeforeAKillIsThereAfterIt) {
         ASSERT_LT(saved.Cleared(), kStages);
         std::filesystem::remove(StoreBlock());  // A kill may have come while the store could not write.
         const Saved before = saved;
+        leftTheTitle = false;
         Child game = Launch({command(random), std::chrono::microseconds(delay(random))});
         try {
             ExpectTheGameReads(game, saved);
-            Play(game, saved.Cleared() + 1);
+            Play(game, saved.Cleared() + 1, kill);
         } catch (const Killed&) {
         } catch (const std::exception& error) {
             FAIL() << error.what() << " before kill " << kill << "; it said: " << engine::ReadFile(said);
         }
         ASSERT_NO_THROW(saved = Read()) << "after kill " << kill;
-        ExpectAllShownIsSaved(saved, kill);
+        ExpectAllShownIsSaved(before, saved, kill);
         ExpectOneCreditEachPayment(before, saved, kill);
         if (HasFailure())
             return;
@@ -435,8 +601,13 @@ TEST_F(Kills, EveryStarAndPurchaseShownBeforeAKillIsThereAfterIt) {
     EXPECT_EQ(last.credits, Verified());
     EXPECT_EQ(engine::ReadFile(folder / "data/store.txt"), "") << "every payment is confirmed";
 
+    const Told told = ReadServer();
     std::cout << kills << " kills after " << results << " results and " << purchases << " purchases shown, "
-              << unconfirmed << " of them not confirmed; " << last.credits << " payments credited\n";
+              << unconfirmed << " of them not confirmed; " << last.credits << " payments credited; "
+              << told.presentsTaken << " presents taken, " << shown.days << " days of the bonus, "
+              << std::ranges::count(shown.unlocked, true) << " items unlocked, "
+              << std::accumulate(told.itemsUsed.begin(), told.itemsUsed.end(), 0) << " spent, "
+              << last.launches << " launches counted, " << last.playTime << " s of play\n";
     EXPECT_GT(shown.stars.size(), 0u);
     EXPECT_GT(shown.diamonds, 0);
 }

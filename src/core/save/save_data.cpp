@@ -210,12 +210,11 @@ void SaveData::WriteRecord() {
 }
 
 void SaveData::StageSave(int gameMode, int stage, int stars) {
-    if (oRMAccess)
-        Write([&] { oRMAccess->UpdateStage(gameMode, stage, stars); });
+    SaveWith([&] { oRMAccess->UpdateStage(gameMode, stage, stars); });
 }
 
 void SaveData::SaveScore(int score) {
-    Write([&] { oRMAccess->UpdateDataScore(score); });
+    SaveWith([&] { oRMAccess->UpdateDataScore(score); });
 }
 
 void SaveData::Write(const std::function<void()>& writes) {

@@ -8,8 +8,8 @@
 #include "core/rank_row.h"
 #include "core/save/orm_access.h"
 
-/// The player's progress. It is loaded once, changed in place by everyone, and written as a whole by `Save`;
-/// only stars and scores are written as they come.
+/// The player's progress. It is loaded once, changed in place by everyone, and written as a whole by `Save`
+/// whenever a change has been shown to the player or told to a server, so that a kill loses none of it.
 class SaveData : public engine::Component {
 public:
     struct Data {
@@ -77,8 +77,9 @@ public:
     /// the payment counts once however often the store delivers it. An empty id is saved as `Save` does.
     void SaveCredit(const std::string& transactionId);
     bool IsCredited(const std::string& transactionId);
+    /// Saves the stars of a stage with the record, which holds what came with them.
     void StageSave(int gameMode, int stage, int stars);
-    void SaveScore(int score);
+    void SaveScore(int score);  ///< With the record, as `StageSave`.
     std::vector<Tbl_Score> GetScore();
 
     /// Writes the file-backed key-value store to its file. The record itself is not kept there.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/save/save_data.h"
 #include "engine/device/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/wiring.h"
@@ -29,6 +30,10 @@ void SceneManager2::Update() {
 }
 
 void SceneManager2::Load(const std::string& sceneName) {
+    // What the scene showed is kept however the next one ends: a life spent on the way to a stage, the play
+    // time so far.
+    if (SaveData::instance)
+        SaveData::instance->Save();
     if (IsLoading())
         return;
     // Before the screen is covered for a scene that would never come.

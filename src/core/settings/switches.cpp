@@ -20,11 +20,13 @@ void ToggleMusic() {
         MainManager::bgm->Stop();
     else
         MainManager::bgm->Play();
+    SaveData::instance->Save();
 }
 
 void ToggleNotification() {
     bool& silenced = SaveData::instance->data.notificationFlag;
     silenced = !silenced;
+    SaveData::instance->Save();
 }
 
 }  // namespace switches

@@ -36,6 +36,7 @@ void Spend(const ItemRule& item) {
     SaveData::Data& data = SaveData::instance->data;
     const int before = data.*item.counter;
     SaveData::AddTo(data.*item.counter, -1);
+    SaveData::instance->Save();  // Spent for good once the server hears of it.
     BuyDiamondWindow::SendUserItemsData(item.category, BuyDiamondWindow::ItemId::Use,
                                         WorldManager::GetStageNumberAsServer(), 0, before, data.*item.counter,
                                         0, data.diamondPoint, data.diamondPoint);

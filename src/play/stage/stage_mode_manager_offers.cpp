@@ -22,6 +22,7 @@ constexpr int kShotsPerTicket = 8;
 void Use(int Data::*counter, Category category, int shotsLeft) {
     Data& data = SaveData::instance->data;
     const int before = (data.*counter)--;
+    SaveData::instance->Save();  // Spent for good once the server hears of it.
     BuyDiamondWindow::SendUserItemsData(category, BuyDiamondWindow::ItemId::Use,
                                         WorldManager::GetStageNumberAsServer(), shotsLeft, before,
                                         data.*counter, 0, data.diamondPoint, data.diamondPoint);

@@ -40,7 +40,9 @@ void StageModeManager::Clear() {
         SaveData::AddTo(SaveData::instance->data.chancePoint, 1);  // The life that the stage cost.
         const std::vector<int>& stars = WorldManager::GetStageStars();
         if (stage >= 1 && (stage > std::ssize(stars) || stars[static_cast<size_t>(stage - 1)] < starTotal))
-            SaveStarData(stage, starTotal);
+            SaveStarData(stage, starTotal);  // With the record, in one transaction.
+        else
+            SaveData::instance->Save();
         ReportResult(kCleared);
     } else if (!std::exchange(sendScoreFlag, true) && stage == WorldManager::GetStageTotal()) {
         SendEndlessScore();

@@ -1,6 +1,7 @@
 #include "screens/gift/gift_index.h"
 
 #include "core/global.h"
+#include "core/save/save_data.h"
 #include "engine/scene/wiring.h"
 #include "screens/gift/present_kind.h"
 
@@ -55,6 +56,7 @@ void GiftIndex::OnClick() {
 
 void GiftIndex::GetGift() {
     GrantPresent(present.presentType, present.elementVolume, present.elementId);
+    SaveData::instance->Save();  // Before the server hears that it is taken, and never offers it again.
     JsonManager::Report(URL::RequestPresentItem(),
                         {Post::DeviceID, Global::deviceId, Post::PresentId, present.id});
 }

@@ -90,6 +90,7 @@ void LoginBonus::LoginBonusFlagSuccess() {
     InitLoginBonus();
     Open();
     SaveData::instance->data.videoAdsDaily = 0;
+    SaveData::instance->Save();  // The server has counted the day, and will not give its bonus again.
 }
 
 void LoginBonus::CountDay(bool consecutive) {

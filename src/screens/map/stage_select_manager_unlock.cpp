@@ -61,8 +61,11 @@ void StageSelectManager::CheckUnlock() {
         return;
     const auto unlock = std::ranges::find(kUnlocks, WorldManager::GetStageNumber(), &Unlock::stage);
     if (unlock != kUnlocks.end()) {
-        if (unlock->gift)
+        // Given once, as the stage opens: a kill must not take it away.
+        if (unlock->gift) {
             SaveData::AddTo(SaveData::instance->data.*unlock->gift, 1);
+            SaveData::instance->Save();
+        }
         const bool japanese = unlock->japaneseSprite && MainManager::GetLanguageIsJapanese(true);
         OpenUnlockWindow(japanese ? unlock->japaneseSprite : unlock->sprite, unlock->title.Text(),
                          unlock->text.Text());

@@ -250,6 +250,7 @@ TEST_F(StageMap, AStageOpensWithItsGiftAndThenItsReadyWindow) {
                 std::exchange(record.allColorBubblePoint, 0), std::exchange(record.bombBubblePoint, 0),
                 std::exchange(record.sameColorBubblePoint, 0), std::exchange(record.reflectionPoint, 0)}),
             c.gifts);
+        SaveData::instance->Save();  // The gift is saved as it comes, and the next case counts anew.
         EXPECT_EQ(Picture("UnlockWindow/Window/Item"), c.sprite);
         if (*c.sprite)
             game->Press("OK");
