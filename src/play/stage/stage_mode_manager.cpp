@@ -136,6 +136,7 @@ void StageModeManager::GetDiamond() {
     int& diamonds = SaveData::instance->data.diamondPoint;
     const int before = diamonds;
     SaveData::AddTo(diamonds, 1);
+    SaveData::instance->Save();
     BuyDiamondWindow::SendUserItemsData(BuyDiamondWindow::Category::Diamond, BuyDiamondWindow::ItemId::Get,
                                         WorldManager::GetStageNumberAsServer(), 1, before, diamonds, 0, 0, 0);
 }
