@@ -58,7 +58,7 @@ public:
             Buttons textCode{};
             int isOneTimeOnly = 0;
             Reward incentiveType{};
-            int incentiveVolume = 0;
+            int incentiveVolume = 0;  ///< How many of the reward. One below 1 gives nothing.
             std::string title, message, textOk, textNg, imageName, url;
 
             bool IsVersionNotice() const { return dispType == TitleVerCheck; }

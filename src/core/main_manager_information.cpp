@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -49,15 +51,25 @@ bool IsDue(const Entry& entry) {
     return entry.intervalType < std::ssize(record.stageStars);
 }
 
+void Add(int& counter, const Entry& entry) {
+    // The amount comes from the server, which must not take away what the player has, bought or not.
+    if (entry.incentiveVolume <= 0) {
+        Debug::LogWarning(fmt::format("InformationDialog : id {} with incentiveVolume {} gives nothing",
+                                      entry.id, entry.incentiveVolume));
+        return;
+    }
+    SaveData::AddTo(counter, entry.incentiveVolume);
+}
+
 void GiveReward(const Entry& entry) {
     SaveData::Data& record = SaveData::instance->data;
     switch (entry.incentiveType) {
         case Entry::Reward::ContinueTickets:
-            return SaveData::AddTo(record.continuePoint, entry.incentiveVolume);
+            return Add(record.continuePoint, entry);
         case Entry::Reward::Lives:
-            return SaveData::AddTo(record.chancePoint, entry.incentiveVolume);
+            return Add(record.chancePoint, entry);
         case Entry::Reward::Diamonds:
-            return SaveData::AddTo(record.diamondPoint, entry.incentiveVolume);
+            return Add(record.diamondPoint, entry);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <regex>
@@ -91,6 +92,18 @@ void ExpectGifts(const Json& presents) {
     }
 }
 
+/// A dialog that rewards its OK adds to what the player has.
+void ExpectDialogRewards(const Json& dialogs) {
+    constexpr int kRewardTypes[] = {1, 3, 21};  // Continue tickets, lives and diamonds.
+    for (size_t index = 0; index < dialogs.size(); ++index) {
+        const Json& dialog = dialogs[index];
+        const int type = dialog["incentiveType"];
+        Expect(dialog["incentiveVolume"] > 0 || std::ranges::count(kRewardTypes, type) == 0,
+               fmt::format("dialogs[{}].incentiveVolume", index),
+               fmt::format("1 or more, as the dialog {} has a reward", dialog["id"].get<int>()));
+    }
+}
+
 void ExpectDistinct(const Json& file, const char* list, const char* key) {
     std::set<Json> seen;
     for (const Json& row : file[list])
@@ -128,6 +141,7 @@ Content Read(const fs::path& path, LocalDay today) {
     ExpectDistinct(file, "products", "id");
     ExpectDistinct(file, "presents", "name");
     ExpectGifts(file["presents"]);
+    ExpectDialogRewards(file["dialogs"]);
 
     Content content{.products = file["products"],
                     .presents = file["presents"],

@@ -1,18 +1,24 @@
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include "core/main_manager.h"
 #include "core/save/save_data.h"
 #include "engine/scene/world.h"
 #include "play/field/bubble_manager.h"
+#include "support/debug_log.h"
+#include "support/loopback_server.h"
 #include "support/play.h"
 
 namespace {
 
 using nlohmann::json;
+using support::LoopbackServer;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr char kOk[] = "InformationDialog/Window/Positive";
 constexpr char kNg[] = "InformationDialog/Window/Negative";
@@ -53,6 +59,30 @@ protected:
     }
 
     bool IsOpen() { return game->Look().FindButton(kOk) || game->Look().FindButton(kNg); }
+
+    /// Has a server of its own offer this entry for the title as it is, which no content file may.
+    void ServeAsIs(const char* differences) {
+        json entry = {{"id", 3},
+                      {"activeFlg", 1},
+                      {"dispType", MainManager::TitleRate},
+                      {"intervalType", -1},
+                      {"isOneTimeOnly", -1},
+                      {"title", "title"},
+                      {"message", "message"},
+                      {"textOk", "textOk"},
+                      {"textNg", "textNg"}};
+        entry.update(json::parse(differences));
+        const std::string offer = json{{"incentive_list", {entry}}}.dump();
+        server.emplace([offer](const LoopbackServer::Request& request) {
+            const bool asked =
+                request.path.ends_with("loadIncentiveFlgResource") &&
+                std::ranges::count(request.form, LoopbackServer::Fields::value_type("disp_type", "0")) == 1;
+            return LoopbackServer::Reply{.body = asked ? offer : "{}"};
+        });
+        settings = fmt::format("[device]\ncountry = 'US'\n[servers]\ngame = '{}'\n", server->Url());
+    }
+
+    std::optional<LoopbackServer> server;
 };
 
 TEST_F(InformationDialog, TheShowcaseOffersAnUpdateThenARewardAndNeitherAgain) {
@@ -122,23 +152,40 @@ TEST_F(InformationDialog, AcceptingRewardsWithinBoundsAndOpensOnlyWebLinks) {
         int SaveData::Data::*counter;
         int after;
         int digits;
+        bool refused = false;  ///< Told of as a warning.
+        std::vector<std::string> links = {};
     } cases[] = {
         {R"({"id": 3, "incentiveType": 3, "incentiveVolume": 4})", &SaveData::Data::chancePoint, 9, 100},
-        {R"({"id": 10, "incentiveType": 1, "incentiveVolume": -7, "url": "file:///etc/passwd"})",
-         &SaveData::Data::continuePoint, 0, 1'000'000'000},
         {R"({"id": 11, "incentiveType": 21, "incentiveVolume": 2147483647})", &SaveData::Data::diamondPoint,
          999'999'999, 0},
+        {R"({"id": 10, "incentiveType": 1, "incentiveVolume": -7, "url": "file:///etc/passwd"})",
+         &SaveData::Data::continuePoint, 5, 1'000'000'000, true},
+        {R"({"id": 5, "incentiveType": 21, "incentiveVolume": 0})", &SaveData::Data::diamondPoint, 5, 10'000,
+         true},
+        {R"({"id": 4, "incentiveType": 3, "incentiveVolume": -7, "url": "https://example.com/plinkett/news"})",
+         &SaveData::Data::chancePoint,
+         5,
+         1000,
+         true,
+         {"https://example.com/plinkett/news"}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.entry);
-        Serve({test.entry});
+        ServeAsIs(test.entry);
         ASSERT_TRUE(Launch());
         Record().*test.counter = 5;
         SaveData::incentiveParam(0);
+        support::DebugLog log;
         game->Press(kOk);
+        EXPECT_FALSE(IsOpen());
         EXPECT_EQ(Record().*test.counter, test.after);
         EXPECT_EQ(SaveData::incentiveParam(), test.digits);
-        EXPECT_THAT(game->OpenedLinks(), IsEmpty());
+        EXPECT_EQ(game->OpenedLinks(), test.links);
+        EXPECT_EQ(std::ranges::count_if(log.Take(),
+                                        [](const std::string& line) {
+                                            return line.find("incentiveVolume") != std::string::npos;
+                                        }),
+                  test.refused ? 1 : 0);
         EXPECT_FALSE(Launch());
     }
 }

@@ -191,29 +191,37 @@ TEST_F(Application, WorksAndSavesWithEveryServerUnreachable) {
     EXPECT_EQ(Record().diamondPoint, 0);
 }
 
-TEST_F(Application, CreditsEachProductAndSavesAtOnce) {
+TEST_F(Application, CreditsEachProductAndSavesAtOnceAndRefusesAnUnknownOne) {
     const struct {
         const char* product;
         int diamonds, tickets, lives;
+        bool known = true;
     } cases[] = {
-        {"diamond1", 1, 0, 2},  {"diamond2", 6, 0, 2},  {"diamond3", 12, 0, 2},      {"diamond4", 30, 0, 2},
-        {"diamond5", 60, 0, 2}, {"diamond6", 90, 0, 2}, {"continueticket", 0, 1, 2}, {"lifepoint", 0, 0, 7},
-        {"itempack", 0, 0, 2},  {"0", 0, 0, 2}};
+        {"itempack", 0, 0, 2, false}, {"", 0, 0, 2, false},   {"diamond1", 1, 0, 2},  {"diamond2", 6, 0, 2},
+        {"diamond3", 12, 0, 2},       {"diamond4", 30, 0, 2}, {"diamond5", 60, 0, 2}, {"diamond6", 90, 0, 2},
+        {"continueticket", 0, 1, 2},  {"lifepoint", 0, 0, 7},
+    };
     Start();
     int told = 0;
     MainManager::instance->SetBuySuccessAction([&] { ++told; });
-    for (const auto& test : cases) {
+    for (int payment = 0; const auto& test : cases) {
+        SCOPED_TRACE(test.product);
         Record() = {};
         Record().chancePoint = 2;
+        SaveData::instance->Save();
         HM::Purchase::PurchaseJson purchase;
         purchase.productId = test.product;
-        MainManager::instance->BuySuccessDiamond(purchase);
+        purchase.transactionId = fmt::format("payment-{}", ++payment);
+        if (test.known)
+            MainManager::instance->BuySuccessDiamond(purchase);
+        else
+            EXPECT_THROW(MainManager::instance->BuySuccessDiamond(purchase), std::invalid_argument);
         SaveData::instance->Load();
         EXPECT_EQ(std::tuple(Record().diamondPoint, Record().continuePoint, Record().chancePoint),
-                  std::tuple(test.diamonds, test.tickets, test.lives))
-            << test.product;
+                  std::tuple(test.diamonds, test.tickets, test.lives));
+        EXPECT_EQ(SaveData::instance->IsCredited(purchase.transactionId), test.known);
     }
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(told, 1) << "the first that is credited";
 }
 
 TEST_F(Application, SwitchesCaptionsOnlyToTheChosenButtonLanguage) {

@@ -258,6 +258,10 @@ TEST_F(StandInServer, NamesWhatStopsItFromStarting) {
         {R"({"event": {"id": 1, "shown": {"start": "2025-02-30 10:00"}}})", "event.shown.start must be"},
         {R"({"presents": [{"name": "a", "type": 31, "amount": 0}, {"name": "debt", "type": 21, "amount": -7}]})",
          R"(presents[1].amount must be 1 or more, as the present "debt" is no present of stages)"},
+        {R"({"dialogs": [{"id": 2}, {"id": 7, "incentiveType": 3, "incentiveVolume": -7}]})",
+         "dialogs[1].incentiveVolume must be 1 or more, as the dialog 7 has a reward"},
+        {R"({"dialogs": [{"id": 8, "incentiveType": 21}]})",
+         "dialogs[0].incentiveVolume must be 1 or more, as the dialog 8 has a reward"},
     };
     for (const auto& bad : contents)
         EXPECT_THAT([&] { StartWith(bad.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(bad.second)));

@@ -225,6 +225,11 @@ void PurchaseManager::FollowVerdict(const PurchaseJson& reply) {
 
     const Product product = CurrenrtProduct.value();
     const PurchaseStatus status = IsKnown(reply.status) ? reply.status : PurchaseStatus::Failed;
+    // A verdict that names another product says nothing of this payment, which the store must keep.
+    if (status != PurchaseStatus::Failed && reply.productId != product.id) {
+        return OnPurchaseFailed(fmt::format("OnPurchaseServerSeccess.productId : {} is no verdict on {}",
+                                            reply.productId.empty() ? "null" : reply.productId, product.id));
+    }
     if (status == PurchaseStatus::Purchased || status == PurchaseStatus::Tester) {
         // The payment is known by the store's id for it, which the store delivers it again under.
         PurchaseJson purchase = reply;

@@ -153,6 +153,39 @@ TEST_F(Purchase, OnlyAGoodVerdictCreditsAndOnlyAFinalOneConfirms) {
     }
 }
 
+TEST_F(Purchase, AVerdictCreditsOnlyTheProductThatWasPaidFor) {
+    const struct {
+        const char* name;
+        std::string verdict;
+        int credit;
+    } cases[] = {
+        {"no product", R"({"eof": true, "status": 0})", 0},
+        {"another product", R"({"eof": true, "status": 0, "productId": "diamond6"})", 0},
+        {"another product consumed", R"({"eof": true, "status": 3, "productId": "diamond6"})", 0},
+        {"the product", R"({"eof": true, "status": 0, "productId": "diamond2"})", kPack},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        StartAgainst({.body = test.verdict});
+        support::DebugLog log;
+        const int before = Diamonds();
+        Ask();
+        TapBuy();
+        ASSERT_EQ(Unconfirmed().size(), 1u);
+        const std::string paid = Unconfirmed()[0].id;
+        game->Settle();
+
+        EXPECT_EQ(Diamonds(), before + test.credit);
+        EXPECT_EQ(SaveData::instance->IsCredited(paid), test.credit > 0);
+        if (test.credit > 0) {
+            EXPECT_THAT(Unconfirmed(), IsEmpty());
+        } else {
+            EXPECT_THAT(log.Take(), testing::Contains(HasSubstr("is no verdict on diamond2")));
+            ExpectRecovery(before);
+        }
+    }
+}
+
 TEST_F(Purchase, AServerThatIsDownCostsNoSecondPayment) {
     Start();
     std::string& address = GameSettings::Current().purchaseServer;
