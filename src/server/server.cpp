@@ -35,6 +35,15 @@ Request Decode(const httplib::Request& sent, const std::string& body) {
     return request;
 }
 
+/// Roughly what the request takes in memory. Each field costs more than its text, so a form of many short
+/// fields costs far more than its body.
+size_t Footprint(const Request& request) {
+    size_t bytes = sizeof request + request.path.size();
+    for (const auto& [name, value] : request.fields)
+        bytes += sizeof(Request::Fields::value_type) + name.size() + value.size();
+    return bytes;
+}
+
 void Send(const Json& reply, httplib::Response& response) {
     // One player's ill-formed name must not spoil a ranking for everyone.
     response.set_content(reply.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
@@ -144,15 +153,23 @@ private:
 
     void Serve(const httplib::Request& sent, const std::string& body, httplib::Response& response) {
         const std::scoped_lock lock(mutex);
-        if (received.size() == kRememberedRequests)
-            received.pop_front();
         try {
-            Answer(sent.method, received.emplace_back(Decode(sent, body)), response);
+            Answer(sent.method, Remember(Decode(sent, body)), response);
         } catch (const Refusal& refusal) {
             SendError(refusal.status, refusal, response);
         } catch (const std::exception& error) {
             SendError(kServerError, error, response);
         }
+    }
+
+    const Request& Remember(Request request) {
+        receivedBytes += Footprint(received.emplace_back(std::move(request)));
+        while (received.size() > 1 &&
+               (received.size() > kRememberedRequests || receivedBytes > kRememberedBytes)) {
+            receivedBytes -= Footprint(received.front());
+            received.pop_front();
+        }
+        return received.back();
     }
 
     void Answer(const std::string& method, const Request& request, httplib::Response& response) {
@@ -169,9 +186,10 @@ private:
 
     decltype(Options::now) now;
     const Content content;
-    std::mutex mutex;  ///< Guards the two below.
+    std::mutex mutex;  ///< Guards the three below.
     Database database;
     std::deque<Request> received;
+    size_t receivedBytes = 0;  ///< The footprint of `received`.
     httplib::Server http;
     int listening = -1;  ///< The socket, which `http` owns.
     std::string url;

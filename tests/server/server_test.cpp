@@ -314,6 +314,24 @@ TEST_F(StandInServer, RefusesABodyOverTheLimitHoweverItIsSentBeforeTheRestOfItCo
     EXPECT_LE(Held(server->Received()), server::kLongestBody);
 }
 
+TEST_F(StandInServer, RemembersRequestsWithinItsBoundHoweverManyFieldsEachHas) {
+    std::string fields;
+    while (fields.size() < server::kLongestBody)
+        fields += "a&";
+    const size_t held = fields.size() / 2 * sizeof(server::Request::Fields::value_type);
+    for (size_t sent = 0; sent < 2 * server::kRememberedBytes / held; ++sent) {
+        const bool chunked = sent % 2 == 1;
+        EXPECT_EQ(SendByHand("POST",
+                             chunked ? "Transfer-Encoding: chunked\r\n"
+                                     : fmt::format("Content-Length: {}\r\n", fields.size()),
+                             chunked ? Chunked(fields) + "0\r\n\r\n" : fields),
+                  400);
+    }
+    const std::vector<server::Request> kept = server->Received();
+    EXPECT_LE(Held(kept), server::kRememberedBytes);
+    EXPECT_EQ(kept.back().fields.size(), fields.size() / 2);
+}
+
 TEST_F(StandInServer, ServesPromotionFilesAndNothingBesideThem) {
     std::filesystem::create_directories(folder / "more/Page/Page_3");
     std::ofstream(folder / "more/Page/url.txt") << "shared";
