@@ -15,14 +15,15 @@ namespace server {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
-constexpr size_t kLongestBody = 8192;
 constexpr size_t kRememberedRequests = 4096;
+constexpr int kTooLong = 413;
+constexpr int kNoForm = 415;
 constexpr int kServerError = 500;
 
-Request Decode(const httplib::Request& sent) {
+Request Decode(const httplib::Request& sent, const std::string& body) {
     const size_t mark = sent.target.find('?');
     const std::string query = mark == std::string::npos ? "" : sent.target.substr(mark + 1);
-    std::istringstream form(sent.method == "POST" ? sent.body : query);
+    std::istringstream form(sent.method == "POST" ? body : query);
 
     // Field by field, because the library sorts a whole form.
     Request request{.path = sent.path};
@@ -32,6 +33,15 @@ Request Decode(const httplib::Request& sent) {
         request.fields.insert(request.fields.end(), field.begin(), field.end());
     }
     return request;
+}
+
+/// Roughly what the request takes in memory. Each field costs more than its text, so a form of many short
+/// fields costs far more than its body.
+size_t Footprint(const Request& request) {
+    size_t bytes = sizeof request + request.path.size();
+    for (const auto& [name, value] : request.fields)
+        bytes += sizeof(Request::Fields::value_type) + name.size() + value.size();
+    return bytes;
 }
 
 void Send(const Json& reply, httplib::Response& response) {
@@ -44,6 +54,28 @@ void SendError(int status, const std::exception& error, httplib::Response& respo
     Send({{"eof", false}, {"error", error.what()}}, response);
 }
 
+void SendError(int status, const std::string& reason, httplib::Response& response) {
+    SendError(status, std::runtime_error(reason), response);
+}
+
+void RefuseLongBody(httplib::Response& response) {
+    SendError(kTooLong, fmt::format("the body is longer than {} bytes", kLongestBody), response);
+}
+
+/// Refuses at once what the library would read to its end before refusing it: a body that says it is too
+/// long, and any body for a method that is not served.
+httplib::Server::HandlerResponse Screen(const httplib::Request& sent, httplib::Response& response) {
+    if (sent.method != "GET" && sent.method != "HEAD" && sent.method != "POST") {
+        response.set_header("Allow", "GET, POST");
+        SendError(Refusal::WrongMethod, "wrong method", response);
+    } else if (sent.get_header_value<uint64_t>("Content-Length") > kLongestBody) {
+        RefuseLongBody(response);
+    } else {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 }  // namespace
 
 class Server::Listener {
@@ -52,8 +84,10 @@ public:
         : now(std::move(options.now)),
           content(Content::Load(options.contentFile, DayOf(ToLocal(now())))),
           database(options.database) {
-        const auto serve = std::bind_front(&Listener::Serve, this);
-        http.Get(".*", serve).Post(".*", serve);
+        http.Get(".*", [this](const httplib::Request& sent,
+                              httplib::Response& response) { Serve(sent, {}, response); })
+            .Post(".*", std::bind_front(&Listener::Receive, this))
+            .set_pre_routing_handler(Screen);
         http.new_task_queue = [count = options.threads] { return new httplib::ThreadPool(count); };
 
         // A connection that is kept alive would hold a thread, and the stop, for seconds.
@@ -97,17 +131,45 @@ private:
         return bound;
     }
 
-    void Serve(const httplib::Request& sent, httplib::Response& response) {
+    // Reads the body here, as the library would read a chunked or compressed one whole before any limit.
+    void Receive(const httplib::Request& sent, httplib::Response& response,
+                 const httplib::ContentReader& read) {
+        if (sent.is_multipart_form_data())
+            return SendError(kNoForm, "the body must be a form", response);
+        std::string body;
+        bool tooLong = false;
+        const bool whole = read([&](const char* data, size_t length) {
+            tooLong = length > kLongestBody - body.size();
+            if (!tooLong)
+                body.append(data, length);
+            return !tooLong;
+        });
+        if (tooLong)
+            return RefuseLongBody(response);
+        if (!whole)
+            return SendError(Refusal::BadRequest, "the body is broken off or ill-formed", response);
+        Serve(sent, body, response);
+    }
+
+    void Serve(const httplib::Request& sent, const std::string& body, httplib::Response& response) {
         const std::scoped_lock lock(mutex);
-        if (received.size() == kRememberedRequests)
-            received.pop_front();
         try {
-            Answer(sent.method, received.emplace_back(Decode(sent)), response);
+            Answer(sent.method, Remember(Decode(sent, body)), response);
         } catch (const Refusal& refusal) {
             SendError(refusal.status, refusal, response);
         } catch (const std::exception& error) {
             SendError(kServerError, error, response);
         }
+    }
+
+    const Request& Remember(Request request) {
+        receivedBytes += Footprint(received.emplace_back(std::move(request)));
+        while (received.size() > 1 &&
+               (received.size() > kRememberedRequests || receivedBytes > kRememberedBytes)) {
+            receivedBytes -= Footprint(received.front());
+            received.pop_front();
+        }
+        return received.back();
     }
 
     void Answer(const std::string& method, const Request& request, httplib::Response& response) {
@@ -124,9 +186,10 @@ private:
 
     decltype(Options::now) now;
     const Content content;
-    std::mutex mutex;  ///< Guards the two below.
+    std::mutex mutex;  ///< Guards the three below.
     Database database;
     std::deque<Request> received;
+    size_t receivedBytes = 0;  ///< The footprint of `received`.
     httplib::Server http;
     int listening = -1;  ///< The socket, which `http` owns.
     std::string url;

@@ -15,6 +15,12 @@ namespace server {
 /// In place of a content file, this word names the built-in content that turns everything on.
 inline constexpr std::string_view kShowcase = "showcase";
 
+/// The longest body that a request may have, however it is sent.
+inline constexpr size_t kLongestBody = 8192;
+
+/// Roughly the most memory that the requests kept for `Server::Received` take.
+inline constexpr size_t kRememberedBytes = 8 << 20;
+
 struct Options {
     std::filesystem::path database;
     std::filesystem::path contentFile;  ///< Empty for the default content.
@@ -38,7 +44,8 @@ public:
     /// The scheme, host and port, with no slash at the end.
     const std::string& Url() const;
 
-    /// The latest few thousand requests whose path ends so, oldest first, refused ones included.
+    /// The latest few thousand requests whose path ends so, oldest first, refused ones included. Fewer are
+    /// kept when they are large, within `kRememberedBytes`; a request whose body is too long is not kept.
     std::vector<Request> Received(std::string_view pathEnd = {}) const;
 
 private:

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <nlohmann/json.hpp>
@@ -73,10 +76,65 @@ protected:
                     {"user_state04", std::to_string(stars)}})["deviceId"];
     }
 
+    /// Sends a request as no well-behaved client would, stopping where the server stops reading, and gives
+    /// the reply's status.
+    int SendByHand(const std::string& method, const std::string& headers, const std::string& body) {
+        const std::string url = server->Url();
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        const int link = socket(AF_INET, SOCK_STREAM, 0);
+        EXPECT_EQ(connect(link, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const std::string request = fmt::format("{} {}user/checkUtil HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n{}",
+                                                method, kRest, headers, body);
+        for (size_t sent = 0; sent < request.size();) {
+            const ssize_t more = send(link, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+            if (more <= 0)
+                break;
+            sent += more;
+        }
+        std::string reply;
+        char part[4096];
+        for (ssize_t got = 0; (got = recv(link, part, sizeof part, 0)) > 0;)
+            reply.append(part, got);
+        close(link);
+        return reply.starts_with("HTTP/1.1 ") ? std::stoi(reply.substr(9, 3)) : 0;
+    }
+
     support::TempDir folder;
     std::atomic<std::chrono::system_clock::time_point> now;
     std::optional<server::Server> server;
 };
+
+/// The least memory that the text and the fields of these requests take.
+size_t Held(const std::vector<server::Request>& requests) {
+    size_t bytes = 0;
+    for (const server::Request& request : requests) {
+        bytes += request.path.size();
+        for (const auto& [name, value] : request.fields)
+            bytes += sizeof(server::Request::Fields::value_type) + name.size() + value.size();
+    }
+    return bytes;
+}
+
+std::string Chunked(const std::string& body) {
+    constexpr size_t kChunk = 1 << 16;
+    std::string chunks;
+    for (size_t start = 0; start < body.size(); start += kChunk)
+        chunks +=
+            fmt::format("{:x}\r\n{}\r\n", std::min(kChunk, body.size() - start), body.substr(start, kChunk));
+    return chunks;
+}
+
+std::string Compressed(const std::string& body) {
+    std::string compressed;
+    httplib::detail::gzip_compressor().compress(body.data(), body.size(), true,
+                                                [&](const char* data, size_t size) {
+                                                    compressed.append(data, size);
+                                                    return true;
+                                                });
+    return compressed;
+}
 
 std::vector<std::string> Rows(const Json& list, const char* valueKey = "point") {
     std::vector<std::string> rows;
@@ -230,6 +288,48 @@ TEST_F(StandInServer, RefusesBadInputAndKeepsNothingOfIt) {
     for (const auto& [path, form, status] : cases)
         EXPECT_EQ(Send(path, form).status, status) << path;
     EXPECT_EQ(Ask("user/requestPresentList", Join("Second"))["present_list"].at(0)["userId"], 2);
+}
+
+TEST_F(StandInServer, RefusesABodyOverTheLimitHoweverItIsSentBeforeTheRestOfItComes) {
+    // Each but the compressed one promises far more than it sends, so only a server that stops reading at the
+    // limit answers at once; one that waits for the rest answers otherwise once it gives up.
+    const std::string body(1 << 20, 'x');
+    const std::string zipped = Compressed(std::string(4 << 20, 'x'));
+    ASSERT_LE(zipped.size(), server::kLongestBody);
+    const struct {
+        const char* method;
+        std::string headers, body;
+        int status;
+    } cases[] = {
+        {"POST", "Transfer-Encoding: chunked\r\n", Chunked(body), 413},
+        {"POST", "Content-Length: 67108864\r\n", body, 413},
+        {"POST", fmt::format("Content-Encoding: gzip\r\nContent-Length: {}\r\n", zipped.size()), zipped, 413},
+        {"POST", "Content-Type: multipart/form-data; boundary=b\r\nTransfer-Encoding: chunked\r\n",
+         Chunked("--b\r\nContent-Disposition: form-data; name=\"device_id\"\r\n\r\n" + body), 415},
+        {"PUT", "Transfer-Encoding: chunked\r\n", Chunked(body), 405},
+    };
+    for (const auto& [method, headers, sent, status] : cases)
+        EXPECT_EQ(SendByHand(method, headers, sent), status)
+            << method << ' ' << headers.substr(0, headers.find('\r'));
+    EXPECT_LE(Held(server->Received()), server::kLongestBody);
+}
+
+TEST_F(StandInServer, RemembersRequestsWithinItsBoundHoweverManyFieldsEachHas) {
+    std::string fields;
+    while (fields.size() < server::kLongestBody)
+        fields += "a&";
+    const size_t held = fields.size() / 2 * sizeof(server::Request::Fields::value_type);
+    for (size_t sent = 0; sent < 2 * server::kRememberedBytes / held; ++sent) {
+        const bool chunked = sent % 2 == 1;
+        EXPECT_EQ(SendByHand("POST",
+                             chunked ? "Transfer-Encoding: chunked\r\n"
+                                     : fmt::format("Content-Length: {}\r\n", fields.size()),
+                             chunked ? Chunked(fields) + "0\r\n\r\n" : fields),
+                  400);
+    }
+    const std::vector<server::Request> kept = server->Received();
+    EXPECT_LE(Held(kept), server::kRememberedBytes);
+    EXPECT_EQ(kept.back().fields.size(), fields.size() / 2);
 }
 
 TEST_F(StandInServer, ServesPromotionFilesAndNothingBesideThem) {
