@@ -195,7 +195,22 @@ std::vector<Line> Fit(Letters& letters, const TextFormat& format, float& fontSiz
     return lines;
 }
 
+bool IsControl(char32_t c) {
+    return c < U' ' || (c >= U'\x7f' && c <= U'\x9f') || c == U'\u2028' || c == U'\u2029';
+}
+
 }  // namespace
+
+std::string OneLine(std::string_view text) {
+    std::string valid;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
+    std::string line;
+    for (auto next = valid.begin(); next != valid.end();) {
+        const char32_t character = utf8::unchecked::next(next);
+        utf8::unchecked::append(IsControl(character) ? U' ' : character, std::back_inserter(line));
+    }
+    return line;
+}
 
 TextLayout TextLayout::Of(std::string_view text, const TextFormat& format) {
     Letters letters = Decode(text, format.colorCodes);

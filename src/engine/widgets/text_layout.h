@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,5 +37,9 @@ struct TextLayout {
     /// Bytes that are not UTF-8 are replaced.
     static TextLayout Of(std::string_view text, const TextFormat& format);
 };
+
+/// A text from outside the game, such as a player's name, for a place that has room for one line: its line
+/// breaks and other control characters become spaces, so that it cannot spill over what is below it.
+std::string OneLine(std::string_view text);
 
 }  // namespace engine
