@@ -22,7 +22,8 @@ struct TextFormat {
 };
 
 /// A text broken into lines and fitted to its box. It shrinks until it fits, and what does not fit even in
-/// the smallest readable size ends in an ellipsis. Lines break at spaces and between Japanese characters.
+/// the smallest readable size ends in an ellipsis. Lines break at spaces and between Japanese characters,
+/// best at the end of a phrase; wrapped Japanese is set a little smaller where that keeps a phrase whole.
 struct TextLayout {
     struct Letter {
         char32_t character;
