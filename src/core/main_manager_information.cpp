@@ -11,6 +11,7 @@
 #include "core/save/save_data.h"
 #include "engine/device/application.h"
 #include "engine/device/time.h"
+#include "engine/widgets/text_layout.h"
 #include "framework/basic/debug.h"
 #include "framework/basic/string.h"
 #include "framework/net/game_server.h"
@@ -159,10 +160,10 @@ void MainManager::Show(const Entry& entry) {
     shownEntry = entry;
     positiveMessage->onClickFlag = !entry.IsVersionNotice();
     positiveMessageVerCheck->onClickFlag = entry.IsVersionNotice();
-    informationDialogTitle->SetText(entry.title);
+    informationDialogTitle->SetText(engine::OneLine(entry.title));
     informationDialog->text(entry.message);
-    informationDialogPositiveLabel->SetText(entry.textOk);
-    informationDialogNegativeLabel->SetText(entry.textNg);
+    informationDialogPositiveLabel->SetText(engine::OneLine(entry.textOk));
+    informationDialogNegativeLabel->SetText(engine::OneLine(entry.textNg));
     PlaceButton(*informationDialogPositiveObject, hasOk, positivePos, !hasNg);
     PlaceButton(*informationDialogNegativeObject, hasNg, negativePos, !hasOk);
     informationDialog->Open();

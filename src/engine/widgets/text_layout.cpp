@@ -2,6 +2,7 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -22,8 +23,15 @@ constexpr std::u32string_view kNeverStartsLine =
     U"、。，．・：；？！ー～）」』】ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)";
 constexpr std::u32string_view kNeverEndsLine = U"（「『【(";
 constexpr std::u32string_view kClosingMarks = U"、。，．！？）」』】";
+/// Hiragana that, after a word in kanji or katakana, is mostly a particle. が and と also follow the kanji
+/// of a verb, as in 上がる and 落とす, so only a katakana word is ended by them. で is left out, being as
+/// often the start of できる or でも.
+constexpr std::u32string_view kParticles = U"をはへにもの";
+constexpr std::u32string_view kParticlesAfterKatakana = U"がと";
 /// A line broken at a phrase's end is at least this share of the widest it may be; else it is broken later.
 constexpr float kShortestPhraseLine = 0.5f;
+/// A line broken inside a phrase whose end is no further than this, in font sizes, is worth smaller type.
+constexpr float kNearPhraseEnd = 4;
 
 /// The letters from `begin` up to `end`, and their width in font sizes.
 struct Line {
@@ -78,15 +86,57 @@ bool IsHiragana(char32_t c) {
     return c >= U'ぁ' && c <= U'ゟ';
 }
 
-bool IsKanjiOrKatakana(char32_t c) {
-    return (c >= U'゠' && c <= U'ヿ') || (c >= U'一' && c <= U'鿿');
+/// The middle dot is left out: a word may be broken after it.
+bool IsKatakana(char32_t c) {
+    return c >= U'゠' && c <= U'ヿ' && c != U'・';
 }
 
-/// Where Japanese reads best broken, there being no spaces: after a closing mark, or where kana give way to
-/// kanji or katakana, which is mostly where one phrase ends and the next begins.
-bool EndsPhrase(char32_t before, char32_t after) {
-    return kClosingMarks.find(before) != std::u32string_view::npos ||
-           (IsHiragana(before) && IsKanjiOrKatakana(after));
+bool IsKanji(char32_t c) {
+    return c >= U'一' && c <= U'鿿';
+}
+
+bool IsOneOf(char32_t c, std::u32string_view set) {
+    return set.find(c) != std::u32string_view::npos;
+}
+
+/// Where Japanese reads best broken before the letter at `i`, there being no spaces: after a closing mark,
+/// where kana give way to kanji or katakana, or after a particle that ends a word and is followed by kana.
+/// That is mostly where one phrase ends and the next begins.
+bool EndsPhrase(const Letters& letters, size_t i) {
+    const char32_t before = letters[i - 1].character;
+    const char32_t after = letters[i].character;
+    if (IsOneOf(before, kClosingMarks) || (IsHiragana(before) && (IsKanji(after) || IsKatakana(after))))
+        return true;
+    if (i < 2 || !(IsHiragana(after) || IsKatakana(after)))
+        return false;
+    const char32_t word = letters[i - 2].character;
+    return ((IsKanji(word) || IsKatakana(word)) && IsOneOf(before, kParticles)) ||
+           (IsKatakana(word) && IsOneOf(before, kParticlesAfterKatakana));
+}
+
+/// Whether the line that begins at `begin` was broken off the end of a phrase that began on the line before:
+/// a particle that ends it, or the rest of a katakana word whose phrase ends soon after. A little smaller
+/// type may keep the phrase whole.
+bool CutsPhraseShort(const Letters& letters, size_t begin) {
+    const auto endsAt = [&letters](size_t i) {
+        return i == letters.size() || letters[i].character == U' ' || letters[i].character == U'\n' ||
+               EndsPhrase(letters, i);
+    };
+    const char32_t before = letters[begin - 1].character;
+    if (before == U' ' || before == U'\n' || endsAt(begin))
+        return false;
+    const char32_t first = letters[begin].character;
+    if (IsOneOf(first, kParticles) || IsOneOf(first, kParticlesAfterKatakana))
+        return endsAt(begin + 1);
+    if (!IsKatakana(before) || !IsKatakana(first))
+        return false;
+    float width = 0;
+    for (size_t i = begin; width <= kNearPhraseEnd; ++i) {
+        width += Font::Shared().Advance(letters[i].character);
+        if (endsAt(i + 1))
+            return width <= kNearPhraseEnd;
+    }
+    return false;
 }
 
 Line Measure(const Letters& letters, size_t begin, size_t end) {
@@ -116,7 +166,7 @@ std::vector<Line> BreakLines(const Letters& letters, float width) {
         }
         if (i > begin && MayBreakBetween(letters[i - 1].character, character)) {
             lastBreak = i;
-            if (EndsPhrase(letters[i - 1].character, character))
+            if (EndsPhrase(letters, i))
                 lastPhraseEnd = i;
         }
         used += Font::Shared().Advance(character);
@@ -166,6 +216,28 @@ void AvoidStub(const Letters& letters, float width, std::vector<Line>& lines, fl
     }
 }
 
+/// Shrinks a wrapped text a little when that spares each of its phrases a break: see `CutsPhraseShort`.
+void KeepPhrasesWhole(const Letters& letters, Vec2 box, std::vector<Line>& lines, float& fontSize) {
+    constexpr float kLeastShare = 0.7f;
+    const auto cuts = [&letters](const std::vector<Line>& broken) {
+        return std::any_of(broken.begin() + 1, broken.end(),
+                           [&letters](const Line& line) { return CutsPhraseShort(letters, line.begin); });
+    };
+    if (!cuts(lines))
+        return;
+    const float least = std::max(kSmallestFontSize, fontSize * kLeastShare);
+    for (int shrink = 1; fontSize - static_cast<float>(shrink) >= least; ++shrink) {
+        const float smaller = fontSize - static_cast<float>(shrink);
+        std::vector<Line> whole = BreakLines(letters, box.x / smaller);
+        const Vec2 extent = Extent(whole) * smaller;
+        if (!cuts(whole) && extent.x <= box.x && extent.y <= box.y) {
+            lines = std::move(whole);
+            fontSize = smaller;
+            return;
+        }
+    }
+}
+
 /// Lowers `fontSize` until the lines fit the box.
 std::vector<Line> Fit(Letters& letters, const TextFormat& format, float& fontSize) {
     constexpr float kNoLimit = std::numeric_limits<float>::infinity();
@@ -175,8 +247,10 @@ std::vector<Line> Fit(Letters& letters, const TextFormat& format, float& fontSiz
         lines = BreakLines(letters, format.wraps ? box.x / fontSize : kNoLimit);
         const Vec2 extent = Extent(lines) * fontSize;
         if (extent.x <= box.x && extent.y <= box.y) {
-            if (format.wraps)
+            if (format.wraps) {
+                KeepPhrasesWhole(letters, box, lines, fontSize);
                 AvoidStub(letters, box.x, lines, fontSize);
+            }
             return lines;
         }
         if (fontSize <= kSmallestFontSize)
@@ -195,7 +269,22 @@ std::vector<Line> Fit(Letters& letters, const TextFormat& format, float& fontSiz
     return lines;
 }
 
+bool IsControl(char32_t c) {
+    return c < U' ' || (c >= U'\x7f' && c <= U'\x9f') || c == U'\u2028' || c == U'\u2029';
+}
+
 }  // namespace
+
+std::string OneLine(std::string_view text) {
+    std::string valid;
+    utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
+    std::string line;
+    for (auto next = valid.begin(); next != valid.end();) {
+        const char32_t character = utf8::unchecked::next(next);
+        utf8::unchecked::append(IsControl(character) ? U' ' : character, std::back_inserter(line));
+    }
+    return line;
+}
 
 TextLayout TextLayout::Of(std::string_view text, const TextFormat& format) {
     Letters letters = Decode(text, format.colorCodes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +22,8 @@ struct TextFormat {
 };
 
 /// A text broken into lines and fitted to its box. It shrinks until it fits, and what does not fit even in
-/// the smallest readable size ends in an ellipsis. Lines break at spaces and between Japanese characters.
+/// the smallest readable size ends in an ellipsis. Lines break at spaces and between Japanese characters,
+/// best at the end of a phrase; wrapped Japanese is set a little smaller where that keeps a phrase whole.
 struct TextLayout {
     struct Letter {
         char32_t character;
@@ -36,5 +38,9 @@ struct TextLayout {
     /// Bytes that are not UTF-8 are replaced.
     static TextLayout Of(std::string_view text, const TextFormat& format);
 };
+
+/// A text from outside the game, such as a player's name, for a place that has room for one line: its line
+/// breaks and other control characters become spaces, so that it cannot spill over what is below it.
+std::string OneLine(std::string_view text);
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "core/main_manager.h"
 #include "core/scene/scene_manager2.h"
 #include "engine/scene/wiring.h"
+#include "engine/widgets/text_layout.h"
 #include "screens/ranking/own_rank.h"
 
 namespace {
@@ -24,10 +25,11 @@ std::string Section(std::string_view heading, const std::optional<std::string>& 
 std::string InformationText(const EventRankingManager::EventInformation::EventInfoDto& event) {
     const std::string period = fmt::format("{} ～ {}\n\n", event.ttlStartDatetime, event.ttlEndDatetime);
     if (IsTextJapanese()) {
-        return event.eventName + "\n\n◆イベント期間:\n" + period + Section("説明", event.description01) +
-               Section("ルール", event.description02) + Section("注意事項", event.description03);
+        return engine::OneLine(event.eventName) + "\n\n◆イベント期間:\n" + period +
+               Section("説明", event.description01) + Section("ルール", event.description02) +
+               Section("注意事項", event.description03);
     }
-    return event.eventNameEn + "\n\nEvent period:\n" + period +
+    return engine::OneLine(event.eventNameEn) + "\n\nEvent period:\n" + period +
            Section("Information", event.description01En) + Section("Rule", event.description02En) +
            Section("Notes", event.description03En);
 }

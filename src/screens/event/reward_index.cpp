@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/wiring.h"
+#include "engine/widgets/text_layout.h"
 #include "screens/gift/present_kind.h"
 
 namespace {
@@ -20,7 +21,7 @@ void RewardIndex::Fill(const event_replies::EventReward::EventRewardDto& band) {
 
     if (const auto sprite = PresentIcon(presentType)) {
         icon->SetName(*sprite);
-        itemNameLabel->SetText(IsTextJapanese() ? band.description : band.descriptionEn);
+        itemNameLabel->SetText(engine::OneLine(IsTextJapanese() ? band.description : band.descriptionEn));
     } else {
         itemNameLabel->SetText(kVersionNotSupported.Text());
     }

@@ -3,6 +3,7 @@
 #include "core/global.h"
 #include "core/save/save_data.h"
 #include "engine/scene/wiring.h"
+#include "engine/widgets/text_layout.h"
 #include "screens/gift/present_kind.h"
 
 namespace {
@@ -25,8 +26,8 @@ void GiftIndex::Start() {
 void GiftIndex::Show(const GiftWinodw::Data::Present& shown) {
     present = shown;
     textLabel->SetText(present.userMessage);
-    insertTimeLabel->SetText(present.insertDatetime);
-    getTimeLabel->SetText(present.presentGetTime);
+    insertTimeLabel->SetText(engine::OneLine(present.insertDatetime));
+    getTimeLabel->SetText(engine::OneLine(present.presentGetTime));
     getCountLabel->SetText(std::to_string(present.elementVolume));
     if (const auto sprite = PresentIcon(present.presentType)) {
         icon->SetName(std::string(*sprite));

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/scene/wiring.h"
+#include "engine/widgets/text_layout.h"
 #include "framework/basic/string.h"
 
 namespace {
@@ -41,11 +42,11 @@ RankingIndex& RankingIndex::CopyBelow(float distance) const {
 
 void RankingIndex::Fill(int position, const RankRow& entry, std::string_view pointPrefix,
                         std::string_view pointSuffix) {
-    playerName->SetText(entry.userName);
+    playerName->SetText(engine::OneLine(entry.userName));
     rank->SetText(Ordinal(position + 1));
-    date->SetText(entry.insertTime);
+    date->SetText(engine::OneLine(entry.insertTime));
     point->SetText(fmt::format("{}{}{}", pointPrefix, entry.point, pointSuffix));
-    country->SetText(entry.countryCode);
+    country->SetText(engine::OneLine(entry.countryCode));
     countrySprite->SetName(FlagOf(entry.countryCode));
     medal->SetName(position < std::ssize(kMedals) ? kMedals.at(position) : kNoMedal);
 }

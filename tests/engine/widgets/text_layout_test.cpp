@@ -54,6 +54,35 @@ TEST(TextLayoutTest, TextWrapsThenShrinksThenIsCutShort) {
     }
 }
 
+TEST(TextLayoutTest, JapaneseBreaksAtTheEndOfAPhraseOrShrinksToKeepItWhole) {
+    const struct {
+        const char* text;
+        float size;
+        Vec2 box;
+        const char* printed;
+        float fontSize;
+    } cases[] = {
+        // As in a present's row, and in a card of the shop.
+        {"プリンケットへようこそ！", 19, {178, 54}, "プリンケットへ|ようこそ！", 19},
+        {"コンティニューチケットをどうぞ", 19, {178, 54}, "コンティニューチケットを|どうぞ", 14},
+        {"ステージに挑戦するためのポイントです", 15, {168, 48}, "ステージに挑戦するための|ポイントです", 14},
+        // A particle ends a phrase only after a word that it can follow, and で begins できる as often.
+        {"プレゼントをもらおう", 19, {156, 0}, "プレゼントを|もらおう", 19},
+        {"どんなバブルでも破壊できます。", 15, {168, 48}, "どんなバブルでも|破壊できます。", 15},
+        // A word longer than the line, however small, is broken where it must.
+        {"コンティニューチケットコンティニューチケット",
+         19,
+         {100, 0},
+         "コンティ|ニューチ|ケットコン|ティニュー|チケット",
+         19},
+    };
+    for (const auto& c : cases) {
+        const auto layout = TextLayout::Of(c.text, {.fontSize = c.size, .box = c.box, .wraps = true});
+        EXPECT_EQ(Printed(layout), c.printed);
+        EXPECT_EQ(layout.fontSize, c.fontSize) << c.text;
+    }
+}
+
 TEST(TextLayoutTest, ColourCodesAreReadOnlyWhenAskedForAndWellFormed) {
     const std::string text = "a[FF0000]b[-]c[GG0000][12";
     EXPECT_EQ(Printed(TextLayout::Of(text, {})), text);

@@ -253,6 +253,22 @@ TEST_F(ScriptedEvent, TwoHundredRowsScrollByDragAndWheelInsideTheirPanel) {
     EXPECT_EQ(shownRanks().back(), "200th");
 }
 
+TEST_F(ScriptedEvent, ItsNamesStayOnTheirOneLine) {
+    const Json event = {{"eventId", 7}, {"eventNameEn", "Aurora\r\nFestival"}};
+    Answer("LoadCurrentEvent", {.body = Json{{"EventInfoBean", event}}.dump()});
+    const Json player = {{"userName", "Ann\nBee"}, {"userValue", 3}};
+    Answer("LoadEventUserRank", {.body = Json{{"EventUserRankDtoList", {player}}}.dump()});
+    const Json band = {{"presentCatId", 21}, {"presentVolume", 5}, {"descriptionEn", "Blue\u2028diamonds"}};
+    Answer("LoadEventRewards", {.body = Json{{"EventRewardBeanList", {band}}}.dump()});
+    Start("Cage");
+    EXPECT_THAT(Text("Information/Rows/Text"), testing::StartsWith("Aurora  Festival\n\nEvent period:\n"));
+
+    Press("Tabs/Star");
+    EXPECT_THAT(Texts("Row/Name"), testing::ElementsAre("Ann Bee"));
+    Press("Tabs/Gift");
+    EXPECT_THAT(Texts("Row/Name"), testing::ElementsAre("Blue diamonds"));
+}
+
 TEST_F(ScriptedEvent, EveryTabSurvivesABrokenServer) {
     const Reply failures[] = {
         {.delivery = support::LoopbackServer::Delivery::Drop},

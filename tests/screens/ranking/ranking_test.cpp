@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -160,6 +161,34 @@ TEST_F(Ranking, TakesNothingFromTheServerOnTrust) {
     for (const RankingIndex* row : engine::FindAll<RankingIndex>()) {
         EXPECT_EQ(row->countrySprite->Name(), "");
         EXPECT_FALSE(row->playerName->colorCodes);
+    }
+}
+
+TEST_F(Ranking, AServersTextsStayOnTheirOneLine) {
+    const struct {
+        const char* sent;
+        const char* shown;
+    } names[] = {
+        {"Ann\nBee", "Ann Bee"},     {"Ann\r\nBee\n", "Ann  Bee "},
+        {"a\tb\177c\x1b", "a b c "}, {"さくら\u0085\u2028\u2029花", "さくら   花"},
+        {"Ann Bee", "Ann Bee"},
+    };
+    Serve([&](const auto&) {
+        nlohmann::json rows = nlohmann::json::array();
+        for (const auto& name : names)
+            rows.push_back({{"point", 9}, {"userName", name.sent}, {"insertTime", "05/05\n12:00"}});
+        return LoopbackServer::Reply{.body = nlohmann::json{{"rankList", rows}}.dump()};
+    });
+    Start("Ranking");
+
+    const std::vector<RankingIndex*> shown = engine::FindAll<RankingIndex>();
+    ASSERT_EQ(shown.size(), std::size(names));
+    const float lineHeight = shown.back()->playerName->PrintedBounds().height;  // Of the plain name.
+    for (size_t i = 0; i < std::size(names); ++i) {
+        const RankingIndex& row = *shown[i];
+        EXPECT_EQ(row.playerName->Text(), names[i].shown);
+        EXPECT_EQ(row.playerName->PrintedBounds().height, lineHeight) << names[i].shown;
+        EXPECT_EQ(row.date->Text(), "05/05 12:00");
     }
 }
 
