@@ -52,8 +52,9 @@ TEST_F(StagePlay, ADiamondSentToTheStageIsKeptAndReported) {
     Stage().object().Send("GetDiamond");
     EXPECT_EQ(Record().diamondPoint, 5);
     int saved = 0;
-    engine::Database(SaveFile()).ForEachRow("SELECT Data FROM Tbl_Data_Int WHERE Id = 13", {},
-                                            [&](const engine::Database::Row& row) { saved = row.Int("Data"); });
+    engine::Database(SaveFile())
+        .ForEachRow("SELECT Data FROM Tbl_Data_Int WHERE Id = 13", {},
+                    [&](const engine::Database::Row& row) { saved = row.Int("Data"); });
     EXPECT_EQ(saved, 5);
     game->Settle();
     EXPECT_THAT(ItemReports(), ElementsAre(Numbers{21, 2, 3, 4, 5, 0}));  // Stage 3, diamonds 4 to 5.
