@@ -122,13 +122,13 @@ TEST_F(UnwritableSave, AWriteThatFailsStopsTheGameWithTheFileAndWhatToDoAndKeeps
         {"quitting on a full disk", &UnwritableSave::StartOnTheTitle, &UnwritableSave::Quit, MakeFull},
         {"quitting when read-only", &UnwritableSave::StartOnTheTitle, &UnwritableSave::Quit, MakeReadOnly},
     };
-    for (const auto& [doing, start, act, cause] : cases) {
-        SCOPED_TRACE(doing);
-        (this->*start)();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.doing);
+        (this->*test.start)();
         const int diamonds = Record().diamondPoint;
         const std::string saved = Held();
-        auto unwritable = cause();
-        EXPECT_THAT(StopOf([&] { (this->*act)(); }),
+        auto unwritable = test.cause();
+        EXPECT_THAT(StopOf([&] { (this->*test.act)(); }),
                     testing::AllOf(testing::HasSubstr(SaveFile().string()),
                                    testing::HasSubstr("free some space"), testing::HasSubstr("writable")));
         unwritable.reset();
@@ -138,7 +138,7 @@ TEST_F(UnwritableSave, AWriteThatFailsStopsTheGameWithTheFileAndWhatToDoAndKeeps
 
         // The payment that could not be credited is still the store's to deliver.
         Start();
-        EXPECT_EQ(Record().diamondPoint, diamonds + (act == &UnwritableSave::BuyAPack ? 6 : 0));
+        EXPECT_EQ(Record().diamondPoint, diamonds + (test.act == &UnwritableSave::BuyAPack ? 6 : 0));
     }
 }
 
