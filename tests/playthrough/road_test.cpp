@@ -1,5 +1,7 @@
 #include "playthrough/road.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace {
@@ -140,6 +142,39 @@ TEST_F(Road, TheHundredthStageOpensTheNextWorldAndTheDifficultStages) {
     EXPECT_EQ(Record().stageStars.size(), 100u);
     EXPECT_EQ(Record().continuePoint, 1);
     EXPECT_THAT(Results(), ElementsAre(Numbers{4, 100, 3, 8, 9}, Numbers{4, 2001, 2, 5, 6}));
+}
+
+TEST_F(Road, TheItemThatComesWithAStageIsKeptFromTheClearThatOpensIt) {
+    UseStages(Stages(40, 9));
+    const struct {
+        int opens;
+        int SaveData::Data::*gift;
+        const char* sprite;
+    } items[] = {{5, &SaveData::Data::allColorBubblePoint, "block_19_1"},
+                 {10, &SaveData::Data::bombBubblePoint, "block_18_1"},
+                 {20, &SaveData::Data::sameColorBubblePoint, "block_22_1"},
+                 {30, &SaveData::Data::reflectionPoint, "reflect"}};
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.opens);
+        const auto clearTheStageBefore = [&] {
+            StartOnMap(item.opens - 2);
+            Press(fmt::format("Map/{:03}", item.opens - 1));
+            EnterStage();
+            Hit();
+        };
+
+        // Killed at the result, before the map could show the stage opening.
+        clearTheStageBefore();
+        Start();
+        EXPECT_EQ(Record().*item.gift, 1);
+
+        // Gone on to the map, which shows it and gives nothing more.
+        clearTheStageBefore();
+        Press(kNext);
+        Await("UnlockWindow/Window/OK");
+        EXPECT_TRUE(game->Look().ShowsSprite(item.sprite));
+        EXPECT_EQ(Record().*item.gift, 2);
+    }
 }
 
 TEST_F(Road, AnEndlessRunCarriesItsScoreAndSendsItAtALossAndAtTheEnd) {

@@ -142,13 +142,14 @@ struct ItemKind {
     int row;             ///< In `Tbl_Data_Int`.
     int category;        ///< In the reports of its use.
     bool safe;           ///< A stage of one shot is cleared with it all the same.
+    int opens;           ///< The Normal stage whose opening gives it.
 };
 
 constexpr std::array<ItemKind, 4> kItems{{
-    {"AllColorBubble", "allColorBubblePoint", "block_19_1", 10, 15, true},
-    {"BombBubble", "bombBubblePoint", "block_18_1", 11, 14, false},
-    {"SameColorBubble", "sameColorBubblePoint", "block_22_1", 12, 16, false},
-    {"Reflection", "reflectionPoint", "reflect", 14, 17, true},
+    {"AllColorBubble", "allColorBubblePoint", "block_19_1", 10, 15, true, 5},
+    {"BombBubble", "bombBubblePoint", "block_18_1", 11, 14, false, 10},
+    {"SameColorBubble", "sameColorBubblePoint", "block_22_1", 12, 16, false, 20},
+    {"Reflection", "reflectionPoint", "reflect", 14, 17, true, 30},
 }};
 
 /// What the player has seen: a result window with its stars, a balance after a purchase, and the other
@@ -353,8 +354,10 @@ protected:
         EXPECT_LE(saved.breakBubbles, presentsTapped) << "after kill " << kill;
         EXPECT_LE(told.firstLogins, 1) << "after kill " << kill;
         for (size_t item = 0; item < kItems.size(); ++item) {
-            // Each is given once, as its stage opens, and spent only by a start that chose it.
-            EXPECT_GE(saved.items[item], int{shown.unlocked[item]} - spendsStarted[item])
+            // Each is given once, with the clear that opens its stage, and spent only by a start that chose
+            // it.
+            const bool given = shown.unlocked[item] || saved.Cleared() >= kItems[item].opens - 1;
+            EXPECT_GE(saved.items[item], int{given} - spendsStarted[item])
                 << kItems[item].entry << " after kill " << kill;
             EXPECT_LE(saved.items[item], 1 - told.itemsUsed[item])
                 << kItems[item].entry << " after kill " << kill;

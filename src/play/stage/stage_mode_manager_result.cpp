@@ -99,6 +99,12 @@ void StageModeManager::SaveStarData(int stageNumber, int starTotal) {
     firstClearFlag = isNewest && stageNumber < WorldManager::GetStageTotal();
     if (isNewest && WorldManager::worldMode == WorldManager::Mode::Difficult)
         SaveData::AddTo(SaveData::instance->data.continuePoint, 1);
+    // The item that comes with the stage this clear opens is saved with it: the map shows it later, and a
+    // kill or a quit before then must not take it away.
+    if (firstClearFlag && WorldManager::worldMode == WorldManager::Mode::Normal) {
+        if (int SaveData::Data::*gift = StageSelectManager::GiftOfOpening(stageNumber + 1))
+            SaveData::AddTo(SaveData::instance->data.*gift, 1);
+    }
 
     if (isNewest)
         stars.push_back(starTotal);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/dialog/message_window.h"
+#include "core/save/save_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/widgets/drag_camera.h"
 #include "engine/widgets/hit_area.h"
@@ -73,6 +74,10 @@ public:
     engine::Ref<engine::Label> unlockItemName, unlockPowerText;
 
     static void SetNextStageMotion() { autoNextStageOpen = true; }
+
+    /// The counter of the item that comes with the opening of this Normal stage, or null. It is given with
+    /// the clear that opens the stage, and the map only shows it.
+    static int SaveData::Data::*GiftOfOpening(int stage);
 
     /// For the current stage, which has been cleared before when the flag is set.
     void OpenReadyWindow(bool clearFlag);

@@ -56,16 +56,16 @@ constexpr std::array<Unlock, 6> kUnlocks{{
 
 }  // namespace
 
+int SaveData::Data::*StageSelectManager::GiftOfOpening(int stage) {
+    const auto unlock = std::ranges::find(kUnlocks, stage, &Unlock::stage);
+    return unlock == kUnlocks.end() ? nullptr : unlock->gift;
+}
+
 void StageSelectManager::CheckUnlock() {
     if (WorldManager::worldMode != WorldManager::Mode::Normal)
         return;
     const auto unlock = std::ranges::find(kUnlocks, WorldManager::GetStageNumber(), &Unlock::stage);
     if (unlock != kUnlocks.end()) {
-        // Given once, as the stage opens: a kill must not take it away.
-        if (unlock->gift) {
-            SaveData::AddTo(SaveData::instance->data.*unlock->gift, 1);
-            SaveData::instance->Save();
-        }
         const bool japanese = unlock->japaneseSprite && MainManager::GetLanguageIsJapanese(true);
         OpenUnlockWindow(japanese ? unlock->japaneseSprite : unlock->sprite, unlock->title.Text(),
                          unlock->text.Text());

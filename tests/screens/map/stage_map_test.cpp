@@ -231,26 +231,18 @@ TEST_F(StageMap, WithoutALifeStartOffersFiveMore) {
 TEST_F(StageMap, AStageOpensWithItsGiftAndThenItsReadyWindow) {
     struct Case {
         int stage;
-        const char* sprite;
-        std::array<int, 4> gifts;
+        const char* sprite;  ///< The gift itself was given with the clear.
     };
-    for (const Case& c : {Case{5, "block_19_1", {1, 0, 0, 0}},
-                          {10, "block_18_1", {0, 1, 0, 0}},
-                          {15, "stage_icon_3", {}},
-                          {20, "block_22_1", {0, 0, 1, 0}},
-                          {25, "", {}},
-                          {30, "reflect", {0, 0, 0, 1}},
-                          {80, "stage_icon_2", {}},
-                          {101, "", {}}}) {
+    for (const Case& c : {Case{5, "block_19_1"},
+                          {10, "block_18_1"},
+                          {15, "stage_icon_3"},
+                          {20, "block_22_1"},
+                          {25, ""},
+                          {30, "reflect"},
+                          {80, "stage_icon_2"},
+                          {101, ""}}) {
         SCOPED_TRACE(c.stage);
         OpenAfterClearing(c.stage - 1);
-        SaveData::Data& record = Record();
-        EXPECT_EQ(
-            (std::array{
-                std::exchange(record.allColorBubblePoint, 0), std::exchange(record.bombBubblePoint, 0),
-                std::exchange(record.sameColorBubblePoint, 0), std::exchange(record.reflectionPoint, 0)}),
-            c.gifts);
-        SaveData::instance->Save();  // The gift is saved as it comes, and the next case counts anew.
         EXPECT_EQ(Picture("UnlockWindow/Window/Item"), c.sprite);
         if (*c.sprite)
             game->Press("OK");
