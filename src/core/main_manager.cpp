@@ -53,6 +53,8 @@ void MainManager::Start() {
     SaveData::instance->Save();
     if (isFirstLogin)
         SaveFirstLogin();
+    for (const Tbl_Present& present : SaveData::instance->UnreportedPresents())
+        ReportPresentTaken(present.Device_Id, present.Present_Id);
 
     positivePos = informationDialogPositiveObject->transform().Position();
     negativePos = informationDialogNegativeObject->transform().Position();

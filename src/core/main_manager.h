@@ -120,6 +120,10 @@ public:
     /// Adds the whole seconds played since the last call to the record, which every save then keeps.
     void KeepPlayTime();
 
+    /// Tells the game server that a present of the record's was taken, and saves its answer. Sent again at
+    /// each launch until one comes.
+    static void ReportPresentTaken(const std::string& deviceId, int presentId);
+
     void SetNotification();
     void InitNotification();
 

@@ -31,6 +31,18 @@ void MainManager::UserStatus::Read(JsonReader& json) {
     json("eof", eof);
 }
 
+void MainManager::ReportPresentTaken(const std::string& deviceId, int presentId) {
+    const Operation report =
+        JsonManager::Create(URL::RequestPresentItem(),
+                            [deviceId, presentId] {
+                                if (SaveData::instance)
+                                    SaveData::instance->SavePresentReported(deviceId, presentId);
+                            },
+                            {Post::DeviceID, deviceId, Post::PresentId, presentId});
+    if (report)
+        report->Start();
+}
+
 void MainManager::SaveUserStatus() {
     if (WorldManager::debugUser)
         return;

@@ -29,8 +29,12 @@ constexpr std::array<Table, 4> kTables{{
      "Score INTEGER, Name TEXT, CountryCode TEXT, InsertTime TEXT"},
 }};
 
-/// Came later: a file without it is given it at its next start.
-constexpr Table kCredits{"Tbl_Credit", "Transaction_Id", "Transaction_Id TEXT PRIMARY KEY"};
+/// Came later: a file without them is given them at its next start.
+constexpr std::array<Table, 2> kLaterTables{{
+    {"Tbl_Credit", "Transaction_Id", "Transaction_Id TEXT PRIMARY KEY"},
+    {"Tbl_Present", "Device_Id, Present_Id, Reported",
+     "Device_Id TEXT, Present_Id INTEGER, Reported INTEGER, PRIMARY KEY (Device_Id, Present_Id)"},
+}};
 
 std::string Creation(const Table& table) {
     return fmt::format("CREATE TABLE IF NOT EXISTS {} ({})", table.name, table.definition);
@@ -47,7 +51,8 @@ void Create(const fs::path& file) {
         database.Transaction([&] {
             for (const Table& table : kTables)
                 database.Execute(Creation(table));
-            database.Execute(Creation(kCredits));
+            for (const Table& table : kLaterTables)
+                database.Execute(Creation(table));
         });
     }
     fs::rename(draft, file);
@@ -65,9 +70,11 @@ void Examine(const fs::path& file) {
     // A file that can only be read would lose the whole visit's progress without a word.
     database.Transaction([&] {
         database.Execute("DELETE FROM Tbl_Score WHERE 0");
-        database.Execute(Creation(kCredits));
+        for (const Table& table : kLaterTables)
+            database.Execute(Creation(table));
     });
-    database.Execute(fmt::format("SELECT {} FROM {} LIMIT 1", kCredits.columns, kCredits.name));
+    for (const Table& table : kLaterTables)
+        database.Execute(fmt::format("SELECT {} FROM {} LIMIT 1", table.columns, table.name));
 }
 
 }  // namespace

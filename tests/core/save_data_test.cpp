@@ -59,17 +59,25 @@ TEST_F(SaveRecord, SurvivesAQuitAndKeepsItsRowsWhereOlderFilesHaveThem) {
     EXPECT_EQ(Save().GetScore().at(0).CountryCode, "US");
 }
 
-TEST_F(SaveRecord, AFileFromBeforeTheCreditsWereKeptIsGivenTheirTable) {
+TEST_F(SaveRecord, AFileFromBeforeTheCreditsAndPresentsWereKeptIsGivenTheirTables) {
     Start().Quit();
     game.reset();
     engine::Database(SaveFile()).Execute("DROP TABLE Tbl_Credit");
+    engine::Database(SaveFile()).Execute("DROP TABLE Tbl_Present");
     Start();
     EXPECT_FALSE(Save().IsCredited("7f3"));
+    EXPECT_FALSE(Save().IsPresentTaken("a1", 4));
     Save().data.diamondPoint = 6;
     Save().SaveCredit("7f3");
+    Save().SavePresent("a1", 4, [] { Save().data.continuePoint = 2; });
+    Save().SavePresent("a1", 4, [] { Save().data.continuePoint = 4; });
     Start();
     EXPECT_TRUE(Save().IsCredited("7f3"));
+    EXPECT_TRUE(Save().IsPresentTaken("a1", 4));
+    EXPECT_FALSE(Save().IsPresentTaken("b2", 4)) << "another player's";
     EXPECT_EQ(Save().data.diamondPoint, 6);
+    EXPECT_EQ(Save().data.continuePoint, 2) << "granted once";
+    EXPECT_EQ(Save().UnreportedPresents().size(), 1u);
 }
 
 TEST_F(SaveRecord, ReadsAPointOrACommaAndKeepsTheDefaultForAnythingElse) {

@@ -1,13 +1,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 
 #include "core/world/world_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/database.h"
 #include "playthrough/road.h"
 #include "screens/map/stage_select_manager.h"
 #include "server/content.h"
+#include "server/server.h"
 #include "support/loopback_server.h"
 
 namespace {
@@ -169,6 +172,56 @@ TEST_F(Gifts, APresentIsGrantedOnceAndWithinBounds) {
     Numbers stars(10'000, 2);
     stars.front() = 3;
     EXPECT_EQ(Record().stageStars, stars);
+}
+
+TEST_F(Gifts, APresentIsPaidOnceThoughTheServerIsNotToldThatItWasTakenUntilLater) {
+    // A far server, which hears of the welcome present's taking only once `refusing` is over.
+    const server::Server far(server::Options{.database = folder / "far.db"});
+    std::atomic<bool> refusing = true;
+    const LoopbackServer proxy([&](const LoopbackServer::Request& request) {
+        if (refusing && request.path.ends_with("requestPresentItem"))
+            return LoopbackServer::Reply{.status = 503};
+        return LoopbackServer::Forward(far.Url(), request);
+    });
+    settings = fmt::format("[device]\ncountry = \"US\"\n[servers]\ngame = \"{}\"\n", proxy.Url());
+    const auto told = [&] {
+        return std::ranges::count_if(proxy.Requests(), [](const LoopbackServer::Request& request) {
+            return request.path.ends_with("requestPresentItem");
+        });
+    };
+    const auto taken = [&] {
+        int count = 0;
+        engine::Database(folder / "far.db")
+            .ForEachRow("SELECT count(*) AS n FROM presents WHERE taken_time IS NOT NULL", {},
+                        [&](const engine::Database::Row& row) { count = row.Int("n"); });
+        return count;
+    };
+
+    StartOnMap(0);
+    Press("Presents");
+    Press(Get(1));
+    EXPECT_EQ(Record().diamondPoint, 5);
+
+    // Offered again, it is shown taken, and the server is told again: at launch and as the list shows it.
+    for (int launch = 2; launch <= 3; ++launch) {
+        SCOPED_TRACE(fmt::format("launch {}", launch));
+        game->Quit();
+        const long toldBefore = told();
+        StartOnMap(0);
+        EXPECT_GT(told(), toldBefore);
+        Press("Presents");
+        EXPECT_EQ(Text("Present1/Text"), "Welcome to Plinkett!");
+        EXPECT_FALSE(Reaches(Get(1)));
+        EXPECT_EQ(Record().diamondPoint, 5);
+    }
+    EXPECT_EQ(taken(), 0);
+
+    refusing = false;
+    game->Quit();
+    StartOnMap(0);
+    EXPECT_EQ(taken(), 1) << "told at launch";
+    EXPECT_FALSE(Reaches("Presents")) << "nothing waits";
+    EXPECT_EQ(Record().diamondPoint, 5);
 }
 
 TEST_F(Gifts, TwoHundredPresentsScrollByDragAndWheelInsideTheirPanel) {

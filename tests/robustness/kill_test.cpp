@@ -17,6 +17,7 @@
 #include <numeric>
 #include <optional>
 #include <random>
+#include <set>
 
 #include "engine/device/resources.h"
 #include "engine/storage/database.h"
@@ -226,7 +227,10 @@ protected:
         Json& presents = content["presents"] = Json::array();
         for (int present = 1; present <= kPresents; ++present)
             presents.push_back(
-                {{"name", fmt::format("break-bubble-{}", present)}, {"type", 11}, {"amount", 1}});
+                {{"name", fmt::format("break-bubble-{}", present)},
+                 {"type", 11},
+                 {"amount", 1},
+                 {"message", {{"jp", "ブレイクバブル"}, {"en", fmt::format("Present {}", present)}}}});
         engine::ReplaceFile(folder / "content.json", content.dump());
     }
 
@@ -351,7 +355,7 @@ protected:
         // What the server was told was given or spent stays so.
         const Told told = ReadServer();
         EXPECT_GE(saved.breakBubbles, told.presentsTaken) << "after kill " << kill;
-        EXPECT_LE(saved.breakBubbles, presentsTapped) << "after kill " << kill;
+        EXPECT_LE(saved.breakBubbles, std::ssize(presentsTapped)) << "each once, after kill " << kill;
         EXPECT_LE(told.firstLogins, 1) << "after kill " << kill;
         for (size_t item = 0; item < kItems.size(); ++item) {
             // Each is given once, with the clear that opens its stage, and spent only by a start that chose
@@ -442,11 +446,16 @@ protected:
         Press(game, "SettingsDialog/Window/Close");
     }
 
-    /// Takes the first present of the map's box.
+    /// Takes the first present of the map's box that can be taken, and notes which it was.
     void TakeAPresent(Child& game) {
         Press(game, "GiftHud/Presents");
-        ++presentsTapped;
-        Press(game, "/Get");
+        const Json get = Await(game, {"/Get"});
+        std::string row = get.at("path");
+        row.erase(row.size() - std::string_view("/Get").size());
+        const Json look = Look(game);
+        if (const Json* text = Find(look, "labels", row + "/Text"))
+            presentsTapped.insert(text->at("text").get<std::string>());
+        Tap(game, get);
         Press(game, "GiftWindow/Window/Close");
     }
 
@@ -558,9 +567,9 @@ protected:
     std::filesystem::path said = folder / "said.txt";  ///< What the game wrote to its standard error.
     std::mt19937_64 random{static_cast<uint64_t>(FromEnvironment("PLINKETT_KILL_SEED", 1))};
     Shown shown;
-    bool leftTheTitle = false;  ///< In this launch, which has played a whole second by then.
-    int presentsTapped = 0;
-    std::array<int, 4> spendsStarted{};  ///< Starts with each item chosen.
+    bool leftTheTitle = false;             ///< In this launch, which has played a whole second by then.
+    std::set<std::string> presentsTapped;  ///< By their texts, each present once however often it was.
+    std::array<int, 4> spendsStarted{};    ///< Starts with each item chosen.
     int results = 0;
     int purchases = 0;
     int unconfirmed = 0;  ///< Purchases whose confirmation failed.
@@ -605,6 +614,7 @@ TEST_F(Kills, AllThatWasShownBeforeAKillIsThereAfterIt) {
     EXPECT_EQ(engine::ReadFile(folder / "data/store.txt"), "") << "every payment is confirmed";
 
     const Told told = ReadServer();
+    EXPECT_EQ(told.presentsTaken, last.breakBubbles) << "the server has heard of every present taken";
     std::cout << kills << " kills after " << results << " results and " << purchases << " purchases shown, "
               << unconfirmed << " of them not confirmed; " << last.credits << " payments credited; "
               << told.presentsTaken << " presents taken, " << shown.days << " days of the bonus, "

@@ -1,7 +1,5 @@
 #include "robustness/unruly_server.h"
 
-#include <httplib.h>
-
 #include <chrono>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -78,7 +76,7 @@ UnrulyServer::UnrulyServer(const std::filesystem::path& database, uint64_t seed)
       front([this](const LoopbackServer::Request& request) { return Answer(request); }) {}
 
 LoopbackServer::Reply UnrulyServer::Answer(const LoopbackServer::Request& request) {
-    LoopbackServer::Reply reply = Forward(request);
+    LoopbackServer::Reply reply = LoopbackServer::Forward(real.Url(), request);
     const std::scoped_lock lock(mutex);
     if (random.Range(0, 100) < 60) {
         ++whole;
@@ -87,17 +85,6 @@ LoopbackServer::Reply UnrulyServer::Answer(const LoopbackServer::Request& reques
     ++spoiled;
     Spoil(reply);
     return reply;
-}
-
-LoopbackServer::Reply UnrulyServer::Forward(const LoopbackServer::Request& request) const {
-    httplib::Client client(real.Url());
-    const httplib::Result result =
-        request.method == "POST"
-            ? client.Post(request.path, request.body, "application/x-www-form-urlencoded")
-            : client.Get(request.query.empty() ? request.path : request.path + "?" + request.query);
-    if (!result)
-        return {.status = 502};
-    return {.status = result->status, .body = result->body, .location = result->get_header_value("Location")};
 }
 
 void UnrulyServer::Spoil(LoopbackServer::Reply& reply) {

@@ -26,7 +26,6 @@ public:
 
 private:
     LoopbackServer::Reply Answer(const LoopbackServer::Request& request);
-    LoopbackServer::Reply Forward(const LoopbackServer::Request& request) const;
     void Spoil(LoopbackServer::Reply& reply);
 
     server::Server real;

@@ -181,7 +181,7 @@ TEST_F(StandInServer, GivesOneLoginBonusADayAndKnowsARunOfDays) {
     }
 }
 
-TEST_F(StandInServer, HandsAPresentOnlyToItsOwnerAndOnlyOnce) {
+TEST_F(StandInServer, HandsAPresentOnlyToItsOwnerAndOnlyOnceHoweverOftenItIsTaken) {
     Start({});
     const std::string ann = Join("Ann", 0, "JP"), bob = Join("Bob");
     const Json welcome = Ask("user/requestPresentList", ann)["present_list"].at(0);
@@ -193,7 +193,8 @@ TEST_F(StandInServer, HandsAPresentOnlyToItsOwnerAndOnlyOnce) {
     };
     EXPECT_EQ(take(bob), 404);
     EXPECT_EQ(take(ann), 200);
-    EXPECT_EQ(take(ann), 409);
+    SetClock(2025, 7, 22);
+    EXPECT_EQ(take(ann), 200) << "told again, when the game had no answer";
     EXPECT_EQ(Ask("user/requestPresentList", ann)["present_list"], Json::array());
     EXPECT_EQ(Ask("user/requestPresentHistory", ann)["present_list"].at(0)["presentGetTime"],
               "2025-07-20 12:00:00");

@@ -143,4 +143,15 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
     return inner->requests;
 }
 
+LoopbackServer::Reply LoopbackServer::Forward(const std::string& url, const Request& request) {
+    httplib::Client client(url);
+    const httplib::Result result =
+        request.method == "POST"
+            ? client.Post(request.path, request.body, "application/x-www-form-urlencoded")
+            : client.Get(request.query.empty() ? request.path : request.path + "?" + request.query);
+    if (!result)
+        return {.status = 502};
+    return {.status = result->status, .body = result->body, .location = result->get_header_value("Location")};
+}
+
 }  // namespace support

@@ -52,6 +52,9 @@ public:
     /// The requests so far, oldest first.
     std::vector<Request> Requests() const;
 
+    /// What the server at `url` answers to the same request: a proxy's reply. 502 when it answers nothing.
+    static Reply Forward(const std::string& url, const Request& request);
+
 private:
     struct Inner;
     std::unique_ptr<Inner> inner;

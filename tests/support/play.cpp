@@ -10,7 +10,6 @@
 #include "play/field/bubble_manager.h"
 #include "play/stage/stage_mode_manager.h"
 #include "screens/event/event_ranking_manager.h"
-#include "screens/gift/gift_index.h"
 #include "screens/gift/login_bonus.h"
 #include "screens/map/stage_select_manager.h"
 #include "services/ads/ad_manager.h"
@@ -39,7 +38,6 @@ void ForgetTheLastLaunch() {
     EventRankingManager::eventId = -1;
     StageSelectManager::firstFlag = true;
     StageSelectManager::autoNextStageOpen = false;
-    GiftIndex::takenIds.clear();
 
     using Harrow::Android::Ad::AdManager;
     AdManager::AdTable = AdManager::oldAdTable = nullptr;

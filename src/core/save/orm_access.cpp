@@ -88,3 +88,23 @@ bool ORMAccess::HasCredit(const std::string& transactionId) {
 void ORMAccess::InsertCredit(const std::string& transactionId) {
     database().Execute(" INSERT INTO Tbl_Credit VALUES(?);", {transactionId});
 }
+
+bool ORMAccess::HasPresent(const std::string& deviceId, int presentId) {
+    return !database()
+                .Query<Tbl_Present>(" SELECT * FROM Tbl_Present where Device_Id = ? and Present_Id = ? ",
+                                    {deviceId, presentId})
+                .empty();
+}
+
+void ORMAccess::InsertPresent(const std::string& deviceId, int presentId) {
+    database().Execute(" INSERT INTO Tbl_Present VALUES(?, ?, 0);", {deviceId, presentId});
+}
+
+void ORMAccess::UpdatePresentReported(const std::string& deviceId, int presentId) {
+    database().Execute(" Update Tbl_Present set Reported = 1  Where Device_Id = ? and Present_Id = ?",
+                       {deviceId, presentId});
+}
+
+std::vector<Tbl_Present> ORMAccess::GetUnreportedPresents() {
+    return database().Query<Tbl_Present>(" SELECT * FROM Tbl_Present where Reported = 0 ");
+}

@@ -35,6 +35,12 @@ public:
     bool HasCredit(const std::string& transactionId);
     void InsertCredit(const std::string& transactionId);
 
+    /// Whether the record holds this present of the server's, and those whose report has had no answer.
+    bool HasPresent(const std::string& deviceId, int presentId);
+    void InsertPresent(const std::string& deviceId, int presentId);
+    void UpdatePresentReported(const std::string& deviceId, int presentId);
+    std::vector<Tbl_Present> GetUnreportedPresents();
+
     void Transaction(const std::function<void()>& writes) { database().Transaction(writes); }
 
     void Describe(engine::Wiring& wiring) const override;

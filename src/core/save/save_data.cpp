@@ -197,6 +197,32 @@ bool SaveData::IsCredited(const std::string& transactionId) {
     return oRMAccess && !transactionId.empty() && oRMAccess->HasCredit(transactionId);
 }
 
+void SaveData::SavePresent(const std::string& deviceId, int presentId, const std::function<void()>& grant) {
+    if (!saveFlag || !oRMAccess)
+        return grant();
+    if (IsPresentTaken(deviceId, presentId))
+        return;
+    // One transaction: a present offered again finds either no grant and no id, or both. A grant that saves
+    // its own rows joins it.
+    Write([&] {
+        grant();
+        WriteRecord();
+        oRMAccess->InsertPresent(deviceId, presentId);
+    });
+}
+
+bool SaveData::IsPresentTaken(const std::string& deviceId, int presentId) {
+    return oRMAccess && oRMAccess->HasPresent(deviceId, presentId);
+}
+
+void SaveData::SavePresentReported(const std::string& deviceId, int presentId) {
+    SaveWith([&] { oRMAccess->UpdatePresentReported(deviceId, presentId); });
+}
+
+std::vector<Tbl_Present> SaveData::UnreportedPresents() {
+    return oRMAccess ? oRMAccess->GetUnreportedPresents() : std::vector<Tbl_Present>{};
+}
+
 void SaveData::WriteRecord() {
     Data stamped = data;
     stamped.logoutTime = engine::Calendar::ToTicks(engine::Calendar::Now());

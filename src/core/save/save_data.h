@@ -77,6 +77,16 @@ public:
     /// the payment counts once however often the store delivers it. An empty id is saved as `Save` does.
     void SaveCredit(const std::string& transactionId);
     bool IsCredited(const std::string& transactionId);
+
+    /// Grants a present of the game server's by `grant`, and saves the record with its id in the same
+    /// transaction, so that the present is granted once however often the server offers it. Nothing is
+    /// granted for one that the record holds already.
+    void SavePresent(const std::string& deviceId, int presentId, const std::function<void()>& grant);
+    bool IsPresentTaken(const std::string& deviceId, int presentId);
+    /// The server has answered the report that it was taken.
+    void SavePresentReported(const std::string& deviceId, int presentId);
+    /// Those whose report has had no answer yet.
+    std::vector<Tbl_Present> UnreportedPresents();
     /// Saves the stars of a stage with the record, which holds what came with them.
     void StageSave(int gameMode, int stage, int stars);
     void SaveScore(int score);  ///< With the record, as `StageSave`.

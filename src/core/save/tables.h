@@ -4,7 +4,7 @@
 
 #include "engine/storage/database.h"
 
-// The rows of the save file's four tables. The inserts rely on this order of the columns.
+// The rows of the save file's tables. The inserts rely on this order of the columns.
 
 struct Tbl_Data_Int {
     int Id = 0;
@@ -46,4 +46,16 @@ struct Tbl_Credit {
     std::string Transaction_Id;
 
     static Tbl_Credit From(const engine::Database::Row& row) { return {row.Text("Transaction_Id")}; }
+};
+
+/// A present of the game server's that the record has been given, so that a present offered again is not;
+/// and whether the server has heard that it was taken.
+struct Tbl_Present {
+    std::string Device_Id;  ///< The player's, on the server that sent it.
+    int Present_Id = 0;
+    int Reported = 0;
+
+    static Tbl_Present From(const engine::Database::Row& row) {
+        return {row.Text("Device_Id"), row.Int("Present_Id"), row.Int("Reported")};
+    }
 };

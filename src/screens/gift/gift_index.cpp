@@ -1,6 +1,7 @@
 #include "screens/gift/gift_index.h"
 
 #include "core/global.h"
+#include "core/main_manager.h"
 #include "core/save/save_data.h"
 #include "engine/scene/wiring.h"
 #include "engine/widgets/text_layout.h"
@@ -35,8 +36,6 @@ void GiftIndex::Show(const GiftWinodw::Data::Present& shown) {
         textLabel->SetText(kVersionNotSupported.Text());
         RemoveButton();
     }
-    if (takenIds.contains(present.id))
-        ShowTaken();
 }
 
 void GiftIndex::ShowTaken() {
@@ -47,19 +46,27 @@ void GiftIndex::ShowTaken() {
     RemoveButton();
 }
 
+void GiftIndex::ShowIfTaken() {
+    if (!SaveData::instance->IsPresentTaken(Global::deviceId, present.id))
+        return;
+    ShowTaken();
+    MainManager::ReportPresentTaken(Global::deviceId, present.id);
+}
+
 void GiftIndex::OnClick() {
     if (!getButton)
         return;
-    if (takenIds.insert(present.id).second)
-        GetGift();
+    GetGift();
     ShowTaken();
 }
 
 void GiftIndex::GetGift() {
-    GrantPresent(present.presentType, present.elementVolume, present.elementId);
-    SaveData::instance->Save();  // Before the server hears that it is taken, and never offers it again.
-    JsonManager::Report(URL::RequestPresentItem(),
-                        {Post::DeviceID, Global::deviceId, Post::PresentId, present.id});
+    // Saved with its id before the server hears that it is taken, so that a kill or a report that gets no
+    // answer can neither lose it nor have it granted again.
+    SaveData::instance->SavePresent(Global::deviceId, present.id, [this] {
+        GrantPresent(present.presentType, present.elementVolume, present.elementId);
+    });
+    MainManager::ReportPresentTaken(Global::deviceId, present.id);
 }
 
 void GiftIndex::RemoveButton() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 #include "core/dialog/touch_message.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -10,9 +8,6 @@
 /// One row of the presents window. A click takes its present.
 class GiftIndex : public engine::Component {
 public:
-    /// The presents taken in this run. The server goes on listing one until its report has got through.
-    static inline std::set<int> takenIds;
-
     engine::Ref<engine::Label> textLabel, insertTimeLabel, getTimeLabel, getCountLabel;
     engine::Ref<engine::Sprite> icon, background;
     engine::Ref<TouchMessage> getButton;  ///< Gone when there is nothing to take.
@@ -21,6 +16,10 @@ public:
 
     /// Greys it, for good.
     void ShowTaken();
+
+    /// Greys a present that the server offers though the record holds it, and tells the server again: its
+    /// report had no answer.
+    void ShowIfTaken();
 
     void Describe(engine::Wiring& wiring) const override;
     static void Receivers(engine::ReceiverTable<GiftIndex>& on) { on("OnClick", &GiftIndex::OnClick); }

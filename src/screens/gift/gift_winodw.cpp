@@ -105,8 +105,10 @@ void GiftWinodw::Answered(Tab tab, int request) {
 }
 
 void GiftWinodw::GetListSuccess() {
-    for (const auto& row : indexList)
+    for (const auto& row : indexList) {
         row->getTimeLabel->SetText("");
+        row->ShowIfTaken();
+    }
     newLabel->object().SetActive(!indexList.empty());
     openButton->SetActive(!indexList.empty());
 }

@@ -39,9 +39,9 @@ Json RequestPresentItem(const Call& call) {
         call.database.Run("SELECT taken_time FROM presents WHERE id = ? AND player = ?", {id, player});
     if (rows.empty())
         throw Refusal(Refusal::NotFound, "no such present");
-    if (!rows[0]["taken_time"].is_null())
-        throw Refusal(Refusal::Conflict, "the present is already taken");
-    call.database.Run("UPDATE presents SET taken_time = ? WHERE id = ?", {Format(call.now), id});
+    // Told again, when the game had no answer the first time: it is still taken once, when it was.
+    if (rows[0]["taken_time"].is_null())
+        call.database.Run("UPDATE presents SET taken_time = ? WHERE id = ?", {Format(call.now), id});
     return Done();
 }
 
