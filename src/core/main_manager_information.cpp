@@ -42,7 +42,8 @@ bool IsDue(const Entry& entry) {
     if (entry.intervalVolume >= 1 && record.loginTotal % entry.intervalVolume != 0)
         return false;
     if (entry.LastsUntilAnswered() &&
-        (SaveData::GetDialogOkIdList(entry.id) || SaveData::GetDialogNoIdList(entry.id)))
+        (SaveData::GetDialogOkIdList(entry.id) || SaveData::GetDialogNoIdList(entry.id) ||
+         SaveData::instance->IsDialogAccepted(entry.id)))
         return false;
     if (entry.IsVersionNotice())
         return entry.intervalType > Post::AppVerCode;
@@ -182,12 +183,15 @@ void MainManager::InformationDialogPositive() {
     if (!entry)
         return;
 
-    // The reward is saved before the answer, which the stored settings keep at once: a kill in between must
-    // leave the entry to be offered again, not answered and never paid.
-    GiveReward(*entry);
-    SaveData::instance->Save();
-    if (entry->LastsUntilAnswered())
+    // An entry shown until it is answered is saved as accepted with its reward, so that it is paid once
+    // whatever becomes of the answer in the stored settings, which reach the disk at the end of the step.
+    if (entry->LastsUntilAnswered()) {
+        SaveData::instance->SaveDialogAccepted(entry->id, [&] { GiveReward(*entry); });
         SaveData::SaveDialogOkIdList(entry->id, true);
+    } else {
+        GiveReward(*entry);
+        SaveData::instance->Save();
+    }
     if (const auto place = PlaceOf(*entry); place && DigitAt(*place) == 0)
         SaveData::incentiveParam(SaveData::incentiveParam() + *place);
     engine::Application::OpenLink(entry->url);

@@ -30,10 +30,11 @@ constexpr std::array<Table, 4> kTables{{
 }};
 
 /// Came later: a file without them is given them at its next start.
-constexpr std::array<Table, 2> kLaterTables{{
+constexpr std::array<Table, 3> kLaterTables{{
     {"Tbl_Credit", "Transaction_Id", "Transaction_Id TEXT PRIMARY KEY"},
     {"Tbl_Present", "Device_Id, Present_Id, Reported",
      "Device_Id TEXT, Present_Id INTEGER, Reported INTEGER, PRIMARY KEY (Device_Id, Present_Id)"},
+    {"Tbl_Dialog", "Dialog_Id", "Dialog_Id INTEGER PRIMARY KEY"},
 }};
 
 std::string Creation(const Table& table) {

@@ -9,6 +9,7 @@
 #include "core/main_manager.h"
 #include "core/save/save_data.h"
 #include "engine/scene/world.h"
+#include "engine/storage/file.h"
 #include "play/field/bubble_manager.h"
 #include "support/debug_log.h"
 #include "support/loopback_server.h"
@@ -197,6 +198,20 @@ TEST_F(InformationDialog, AnAcceptedRewardOutlivesAKill) {
     Start();
     EXPECT_EQ(Record().diamondPoint, 3);
     EXPECT_FALSE(Ask(MainManager::TitleRate)) << "it was answered";
+}
+
+TEST_F(InformationDialog, AnAcceptedRewardIsPaidOnceThoughItsAnswerNeverReachedTheDisk) {
+    Serve({R"({"incentiveType": 21, "incentiveVolume": 3})"});
+    ASSERT_TRUE(Launch());
+    const std::filesystem::path prefs = folder / "data/prefs.json";
+    game->Step();
+    const std::string unanswered = engine::ReadFile(prefs);
+    game->Press(kOk);
+    game.reset();
+    // As a kill between the save of the reward and the write of the stored settings leaves them.
+    engine::ReplaceFile(prefs, unanswered);
+    EXPECT_FALSE(Launch());
+    EXPECT_EQ(Record().diamondPoint, 3);
 }
 
 TEST_F(InformationDialog, EntriesTakeTurnsAndNoTapReachesTheField) {

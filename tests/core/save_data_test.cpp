@@ -59,11 +59,11 @@ TEST_F(SaveRecord, SurvivesAQuitAndKeepsItsRowsWhereOlderFilesHaveThem) {
     EXPECT_EQ(Save().GetScore().at(0).CountryCode, "US");
 }
 
-TEST_F(SaveRecord, AFileFromBeforeTheCreditsAndPresentsWereKeptIsGivenTheirTables) {
+TEST_F(SaveRecord, AFileFromBeforeCreditsPresentsAndDialogsWereKeptIsGivenTheirTables) {
     Start().Quit();
     game.reset();
-    engine::Database(SaveFile()).Execute("DROP TABLE Tbl_Credit");
-    engine::Database(SaveFile()).Execute("DROP TABLE Tbl_Present");
+    for (const char* table : {"Tbl_Credit", "Tbl_Present", "Tbl_Dialog"})
+        engine::Database(SaveFile()).Execute(std::string("DROP TABLE ") + table);
     Start();
     EXPECT_FALSE(Save().IsCredited("7f3"));
     EXPECT_FALSE(Save().IsPresentTaken("a1", 4));
@@ -71,7 +71,9 @@ TEST_F(SaveRecord, AFileFromBeforeTheCreditsAndPresentsWereKeptIsGivenTheirTable
     Save().SaveCredit("7f3");
     Save().SavePresent("a1", 4, [] { Save().data.continuePoint = 2; });
     Save().SavePresent("a1", 4, [] { Save().data.continuePoint = 4; });
+    Save().SaveDialogAccepted(9, [] {});
     Start();
+    EXPECT_TRUE(Save().IsDialogAccepted(9));
     EXPECT_TRUE(Save().IsCredited("7f3"));
     EXPECT_TRUE(Save().IsPresentTaken("a1", 4));
     EXPECT_FALSE(Save().IsPresentTaken("b2", 4)) << "another player's";

@@ -108,3 +108,13 @@ void ORMAccess::UpdatePresentReported(const std::string& deviceId, int presentId
 std::vector<Tbl_Present> ORMAccess::GetUnreportedPresents() {
     return database().Query<Tbl_Present>(" SELECT * FROM Tbl_Present where Reported = 0 ");
 }
+
+bool ORMAccess::HasDialog(int dialogId) {
+    return !database()
+                .Query<Tbl_Dialog>(" SELECT * FROM Tbl_Dialog where Dialog_Id = ? ", {dialogId})
+                .empty();
+}
+
+void ORMAccess::InsertDialog(int dialogId) {
+    database().Execute(" INSERT INTO Tbl_Dialog VALUES(?);", {dialogId});
+}

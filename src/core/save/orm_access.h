@@ -41,6 +41,9 @@ public:
     void UpdatePresentReported(const std::string& deviceId, int presentId);
     std::vector<Tbl_Present> GetUnreportedPresents();
 
+    bool HasDialog(int dialogId);
+    void InsertDialog(int dialogId);
+
     void Transaction(const std::function<void()>& writes) { database().Transaction(writes); }
 
     void Describe(engine::Wiring& wiring) const override;

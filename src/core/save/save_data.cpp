@@ -198,17 +198,8 @@ bool SaveData::IsCredited(const std::string& transactionId) {
 }
 
 void SaveData::SavePresent(const std::string& deviceId, int presentId, const std::function<void()>& grant) {
-    if (!saveFlag || !oRMAccess)
-        return grant();
-    if (IsPresentTaken(deviceId, presentId))
-        return;
-    // One transaction: a present offered again finds either no grant and no id, or both. A grant that saves
-    // its own rows joins it.
-    Write([&] {
-        grant();
-        WriteRecord();
-        oRMAccess->InsertPresent(deviceId, presentId);
-    });
+    SaveOnce(IsPresentTaken(deviceId, presentId), grant,
+             [&] { oRMAccess->InsertPresent(deviceId, presentId); });
 }
 
 bool SaveData::IsPresentTaken(const std::string& deviceId, int presentId) {
@@ -221,6 +212,28 @@ void SaveData::SavePresentReported(const std::string& deviceId, int presentId) {
 
 std::vector<Tbl_Present> SaveData::UnreportedPresents() {
     return oRMAccess ? oRMAccess->GetUnreportedPresents() : std::vector<Tbl_Present>{};
+}
+
+void SaveData::SaveDialogAccepted(int dialogId, const std::function<void()>& grant) {
+    SaveOnce(IsDialogAccepted(dialogId), grant, [&] { oRMAccess->InsertDialog(dialogId); });
+}
+
+bool SaveData::IsDialogAccepted(int dialogId) {
+    return oRMAccess && oRMAccess->HasDialog(dialogId);
+}
+
+void SaveData::SaveOnce(bool held, const std::function<void()>& grant, const std::function<void()>& keep) {
+    if (!saveFlag || !oRMAccess)
+        return grant();
+    if (held)
+        return;
+    // One transaction: a grant offered again finds either no grant and no id, or both. A grant that saves
+    // rows of its own joins it.
+    Write([&] {
+        grant();
+        WriteRecord();
+        keep();
+    });
 }
 
 void SaveData::WriteRecord() {

@@ -87,6 +87,11 @@ public:
     void SavePresentReported(const std::string& deviceId, int presentId);
     /// Those whose report has had no answer yet.
     std::vector<Tbl_Present> UnreportedPresents();
+
+    /// As `SavePresent`, for an information dialog that is shown until it is answered and was accepted: its
+    /// reward is paid once, whatever becomes of the stored settings that keep the answer.
+    void SaveDialogAccepted(int dialogId, const std::function<void()>& grant);
+    bool IsDialogAccepted(int dialogId);
     /// Saves the stars of a stage with the record, which holds what came with them.
     void StageSave(int gameMode, int stage, int stars);
     void SaveScore(int score);  ///< With the record, as `StageSave`.
@@ -117,4 +122,7 @@ private:
 
     /// Runs the writes in one transaction. One that fails stops the game, with the file left as it was.
     void Write(const std::function<void()>& writes);
+
+    /// Grants, and saves the record with the grant's id by `keep`, unless the record holds that id already.
+    void SaveOnce(bool held, const std::function<void()>& grant, const std::function<void()>& keep);
 };

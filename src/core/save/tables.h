@@ -59,3 +59,10 @@ struct Tbl_Present {
         return {row.Text("Device_Id"), row.Int("Present_Id"), row.Int("Reported")};
     }
 };
+
+/// An information dialog, shown until it is answered, that the player accepted: its reward is paid once.
+struct Tbl_Dialog {
+    int Dialog_Id = 0;
+
+    static Tbl_Dialog From(const engine::Database::Row& row) { return {row.Int("Dialog_Id")}; }
+};
