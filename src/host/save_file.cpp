@@ -87,7 +87,7 @@ void PrepareSaveFile(const fs::path& file) {
     } catch (const std::runtime_error& error) {
         if (!exists)
             throw std::runtime_error(fmt::format("cannot create {}: {}", file.string(), error.what()));
-        throw std::runtime_error(DamagedSaveFile(file, error.what()));
+        throw std::runtime_error(SaveFileFailure(file, error));
     }
 }
 

@@ -27,6 +27,21 @@ constexpr const char* kSchema = R"(
     CREATE TABLE reports(time TEXT NOT NULL, player INTEGER, path TEXT NOT NULL, fields TEXT NOT NULL);
 )";
 
+/// SQLite's failure, with its extended code.
+struct Failure : std::runtime_error {
+    Failure(const char* what, int code) : runtime_error(what), code(code) {}
+
+    /// The file, its folder or its disk would not take a write, though the file may well be whole.
+    bool IsRefusedWrite() const {
+        const int primary = code & 0xff;
+        return primary == SQLITE_READONLY || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN ||
+               primary == SQLITE_PERM ||
+               (primary == SQLITE_IOERR && code != SQLITE_IOERR_READ && code != SQLITE_IOERR_SHORT_READ);
+    }
+
+    int code;
+};
+
 int Bind(sqlite3_stmt* statement, int mark, const Json& value) {
     if (value.is_null())
         return sqlite3_bind_null(statement, mark);
@@ -48,6 +63,12 @@ Json ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+std::runtime_error Damaged(const std::filesystem::path& file, const char* reason) {
+    return std::runtime_error(
+        fmt::format("{} cannot be used ({}); restore it, or move it away to start with empty rankings",
+                    file.string(), reason));
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
@@ -59,14 +80,23 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
         Check(result);
         sqlite3_busy_timeout(opened, kBusyMilliseconds);
         Prepare();
-    } catch (const std::runtime_error& error) {
+    } catch (const Failure& error) {
+        if (!error.IsRefusedWrite())
+            throw Damaged(file, error.what());
         throw std::runtime_error(
-            fmt::format("{} cannot be used ({}); restore it, or move it away to start with empty rankings",
+            fmt::format("{} cannot be written ({}); free some space on its disk, or make it and its folder "
+                        "writable, then "
+                        "start again: what was saved before is kept",
                         file.string(), error.what()));
+    } catch (const std::runtime_error& error) {
+        throw Damaged(file, error.what());
     }
 }
 
 void Database::Prepare() {
+    // Before the first read, which would leave the files beside it as read-only as it is.
+    if (sqlite3_db_readonly(connection.get(), "main") == 1)
+        throw Failure(sqlite3_errstr(SQLITE_READONLY), SQLITE_READONLY);
     if (Run("PRAGMA quick_check(1)").at(0).front() != "ok")
         throw std::runtime_error("it is damaged");
     const bool isNew = Run("SELECT 1 FROM sqlite_master").empty();
@@ -110,7 +140,7 @@ void Database::Transact(const std::function<void()>& work) {
 
 void Database::Check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_DONE)
-        throw std::runtime_error(sqlite3_errmsg(connection.get()));
+        throw Failure(sqlite3_errmsg(connection.get()), sqlite3_extended_errcode(connection.get()));
 }
 
 }  // namespace server

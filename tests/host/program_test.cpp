@@ -1,11 +1,19 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "engine/device/resources.h"
+#include "engine/storage/database.h"
 #include "engine/storage/file.h"
 #include "support/temp_dir.h"
 
@@ -39,6 +47,127 @@ TEST(Program, BadInputGetsOneClearLineAndOverwritesNothing) {
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     }
     EXPECT_EQ(engine::ReadFile(folder / "damaged/prefs.json"), "{\"ints\": ");
+}
+
+/// The game started on a data folder that it has used before, once the folder's files have been spoiled so.
+class Relaunch {
+public:
+    Relaunch() {
+        std::filesystem::create_directory(folder / "data");
+        // Every server elsewhere, so that the stand-in server and its file stay out of the way.
+        engine::ReplaceFile(folder / "far.toml",
+                            "[servers]\ngame = \"http://127.0.0.1:9\"\n"
+                            "purchase = \"http://127.0.0.1:9\"\n"
+                            "analytics = \"http://127.0.0.1:9\"\n"
+                            "promotion = \"http://127.0.0.1:9\"\n");
+        Run("plinkett-drive", "", {}, "settle\nquit\n");
+    }
+
+    /// What the game said on standard error before it stopped; "" when it did not stop.
+    std::string Run(const char* program, const char* config, std::optional<rlim_t> fileSize = {},
+                    const std::string& commands = {}) const {
+        const auto binary = engine::Resources::AssetFolder() / "../../bin" / program;
+        const std::filesystem::path said = folder / "said", in = folder / "in";
+        engine::ReplaceFile(in, commands);
+        // The owner of a file may write it whatever its mode, and root may write any: as the player, then.
+        const bool asRoot = geteuid() == 0;
+        if (asRoot) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+                lchown(entry.path().c_str(), kPlayer, kPlayer);
+            chown(folder.Path().c_str(), kPlayer, kPlayer);
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            const int input = open(in.c_str(), O_RDONLY);
+            const int output = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            dup2(input, STDIN_FILENO);
+            dup2(output, STDERR_FILENO);
+            const int nothing = open("/dev/null", O_WRONLY);
+            dup2(nothing, STDOUT_FILENO);
+            if (asRoot && (setgroups(0, nullptr) != 0 || setgid(kPlayer) != 0 || setuid(kPlayer) != 0))
+                _exit(126);
+            if (fileSize) {
+                std::signal(SIGXFSZ, SIG_IGN);  // As on a full disk, a write fails and the game goes on.
+                const rlimit limit{.rlim_cur = *fileSize, .rlim_max = *fileSize};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            const std::string home = "HOME=" + folder.Path().string();
+            const std::string data = (folder / "data").string();
+            std::vector<const char*> argv{binary.c_str(), "--data-dir", data.c_str()};
+            const std::string configFile = (folder / config).string();
+            if (*config) {
+                argv.push_back("--config");
+                argv.push_back(configFile.c_str());
+            }
+            argv.push_back(nullptr);
+            const char* environment[] = {home.c_str(), nullptr};
+            execve(binary.c_str(), const_cast<char* const*>(argv.data()),
+                   const_cast<char* const*>(environment));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        const std::string text = engine::ReadFile(said);
+        EXPECT_TRUE(WIFEXITED(status)) << text;
+        return WEXITSTATUS(status) == 0 ? "" : text;
+    }
+
+    std::filesystem::path File(const char* name) const { return folder / "data" / name; }
+
+private:
+    static constexpr uid_t kPlayer = 65534;
+
+    support::TempDir folder;
+};
+
+TEST(Program, AFileThatTakesNoWritesIsToldAsOneAndOnlyADamagedOneAsDamaged) {
+    using testing::AllOf;
+    using testing::HasSubstr;
+    using testing::Not;
+    const auto unwritable = [](const char* file) {
+        return AllOf(HasSubstr(std::string(file) + " cannot be written ("), HasSubstr("free some space"),
+                     HasSubstr("writable"), HasSubstr("what was saved before is kept"),
+                     Not(HasSubstr("damaged")), Not(HasSubstr("move it away")));
+    };
+    const auto readOnly = [](const Relaunch& game, const char* file) {
+        std::filesystem::permissions(game.File(file), std::filesystem::perms::owner_read);
+    };
+    const auto spoilt = [](const Relaunch& game, const char* file) {
+        engine::ReplaceFile(game.File(file), std::string(8192, 'x'));
+    };
+    const auto older = [](const Relaunch& game, const char*) {
+        // Made by an earlier version: it is given its later tables at the start.
+        engine::Database(game.File("save.db")).Execute("DROP TABLE Tbl_Dialog");
+    };
+    const auto asItIs = [](const Relaunch&, const char*) {};
+    const struct {
+        const char* doing;
+        const char* file;
+        void (*spoil)(const Relaunch&, const char*);
+        const char* config;
+        std::optional<rlim_t> fileSize;
+        testing::Matcher<std::string> said;
+    } cases[] = {
+        {"a read-only save file", "save.db", readOnly, "far.toml", {}, unwritable("save.db")},
+        {"a save file on a full disk", "save.db", older, "far.toml", 1024, unwritable("save.db")},
+        {"a read-only server file", "server.db", readOnly, "", {}, unwritable("server.db")},
+        {"a server file on a full disk", "server.db", asItIs, "", 1024, unwritable("server.db")},
+        {"a damaged save file", "save.db", spoilt, "far.toml", {}, AllOf(HasSubstr("save.db is damaged"))},
+        {"a damaged server file",
+         "server.db",
+         spoilt,
+         "",
+         {},
+         AllOf(HasSubstr("server.db cannot be used"), HasSubstr("move it away"))},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.doing);
+        const Relaunch game;
+        test.spoil(game, test.file);
+        const std::string before = engine::ReadFile(game.File(test.file));
+        EXPECT_THAT(game.Run("plinkett", test.config, test.fileSize), test.said);
+        EXPECT_TRUE(engine::ReadFile(game.File(test.file)) == before) << "it is left as it was";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/scene/object.h"
+#include "engine/storage/file.h"
 
 engine::Database& DBManagerBasic::database() {
     return opened ? *opened : opened.emplace(file);
@@ -20,11 +21,10 @@ std::string DamagedSaveFile(const std::filesystem::path& file, std::string_view 
         file.string(), reason);
 }
 
-std::string UnwritableSaveFile(const std::filesystem::path& file, std::string_view reason) {
-    return fmt::format(
-        "{} cannot be written ({}); free some space on its disk, or make it and its folder writable, then "
-        "start again: what was saved before is kept",
-        file.string(), reason);
+std::string SaveFileFailure(const std::filesystem::path& file, const std::exception& error) {
+    const auto* failure = dynamic_cast<const engine::Database::Failure*>(&error);
+    return failure && failure->IsRefusedWrite() ? engine::UnwritableFile(file, error.what())
+                                                : DamagedSaveFile(file, error.what());
 }
 
 void KeepFirstCopy(engine::Object& object, bool& objCreated) {

@@ -146,7 +146,7 @@ void SaveData::Load() {
         RestoreAll(data, tbl_data_str_index, oRMAccess->GetDataStr());
         LoadStage();
     } catch (const std::exception& error) {
-        throw engine::Unrecoverable(DamagedSaveFile(oRMAccess->dbManager->File(), error.what()));
+        throw engine::Unrecoverable(SaveFileFailure(oRMAccess->dbManager->File(), error));
     }
     if (!data.deviceId.empty())
         Global::deviceId = data.deviceId;
@@ -264,7 +264,7 @@ void SaveData::Write(const std::function<void()>& writes) {
     } catch (const std::runtime_error& error) {
         // Rolled back, so the file keeps what was saved before; but the game must not go on showing what
         // it could not save.
-        throw engine::Unrecoverable(UnwritableSaveFile(oRMAccess->dbManager->File(), error.what()));
+        throw engine::Unrecoverable(SaveFileFailure(oRMAccess->dbManager->File(), error));
     }
 }
 

@@ -22,6 +22,21 @@ int Bind(sqlite3_stmt& statement, int position, std::string_view text) {
 
 }  // namespace
 
+bool Database::Failure::IsRefusedWrite() const {
+    switch (code & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return true;
+        case SQLITE_IOERR:
+            // A read that fails is the file's fault, as far as the player can tell.
+            return code != SQLITE_IOERR_READ && code != SQLITE_IOERR_SHORT_READ;
+        default:
+            return false;
+    }
+}
+
 int Database::Row::Int(std::string_view column) const {
     using Limits = std::numeric_limits<int>;
     const int index = IndexOf(column);
@@ -126,7 +141,7 @@ sqlite3_stmt& Database::Prepare(std::string_view sql) {
 
 void Database::Check(int status) const {
     if (status != SQLITE_OK && status != SQLITE_DONE)
-        throw std::runtime_error(sqlite3_errmsg(connection.get()));
+        throw Failure(sqlite3_errmsg(connection.get()), sqlite3_extended_errcode(connection.get()));
 }
 
 }  // namespace engine

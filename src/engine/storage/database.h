@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,10 +17,22 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-/// An SQLite file. Values reach it only as bound parameters, and every failure throws `std::runtime_error`.
+/// An SQLite file. Values reach it only as bound parameters, and every failure throws `std::runtime_error`:
+/// SQLite's own as a `Database::Failure`.
 class Database {
 public:
     enum class Open { Existing, OrCreate };
+
+    class Failure : public std::runtime_error {
+    public:
+        Failure(const std::string& what, int code) : runtime_error(what), code(code) {}
+
+        /// The file, its folder or its disk would not take a write: read-only, full, failing or another's.
+        /// The file may well be whole.
+        bool IsRefusedWrite() const;
+
+        int code;  ///< SQLite's extended result code.
+    };
 
     /// The values of a statement's `?` marks, in order.
     using Parameters = std::initializer_list<std::variant<int64_t, std::string_view>>;

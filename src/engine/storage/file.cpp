@@ -57,4 +57,11 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view contents) {
     }
 }
 
+std::string UnwritableFile(const std::filesystem::path& file, std::string_view reason) {
+    return fmt::format(
+        "{} cannot be written ({}); free some space on its disk, or make it and its folder writable, then "
+        "start again: what was saved before is kept",
+        file.string(), reason);
+}
+
 }  // namespace engine

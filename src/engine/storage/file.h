@@ -13,4 +13,7 @@ std::string ReadFile(const std::filesystem::path& path);
 /// `ReadFile` does, with the old file untouched.
 void ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 
+/// What the player is told of a file of theirs that takes no more writes, and is left as it was.
+std::string UnwritableFile(const std::filesystem::path& file, std::string_view reason);
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "engine/device/log.h"
@@ -32,7 +33,11 @@ Prefs::Prefs(std::filesystem::path path) : path(std::move(path)), values(Load(th
 }
 
 Prefs::~Prefs() {
-    WriteUnsaved();
+    try {
+        WriteUnsaved();
+    } catch (const Unrecoverable& stop) {
+        Log::Write(Log::Level::Error, stop.what());
+    }
     live = nullptr;
 }
 
@@ -105,15 +110,14 @@ void Prefs::Set(std::string_view key, PrefsValue value) {
 }
 
 void Prefs::WriteUnsaved() {
-    const bool unsaved = std::exchange(changed, false) || failing;
-    if (!unsaved || path.empty())
+    // Not again after a failure: the game stops for it, and its message is all that the player needs.
+    if (!std::exchange(changed, false) || path.empty())
         return;
     try {
         ReplaceFile(path, FormatPrefs(values));
-        failing = false;
-    } catch (const std::runtime_error& error) {
-        if (!std::exchange(failing, true))
-            Log::Write(Log::Level::Error, error.what());
+    } catch (const std::system_error& error) {
+        // The game must not go on showing a choice that it could not keep.
+        throw Unrecoverable(UnwritableFile(path, error.code().message()));
     }
 }
 

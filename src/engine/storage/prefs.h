@@ -16,7 +16,7 @@ public:
     /// be read throws `std::runtime_error`, and is left as it is.
     explicit Prefs(std::filesystem::path path = {});
 
-    /// Writes what is still unsaved.
+    /// Writes what is still unsaved. A failure is logged: the game has stopped for it already.
     ~Prefs();
 
     Prefs(const Prefs&) = delete;
@@ -34,10 +34,11 @@ public:
     static void Delete(std::string_view key);
     static void DeleteAll();
 
-    /// Writes what is unsaved now, without waiting for the end of the step. A failure is logged.
+    /// Writes what is unsaved now, without waiting for the end of the step. A write that fails throws
+    /// `Unrecoverable`, with the file's name and what to do, and leaves the file as it was.
     static void Save();
 
-    /// Writes the file if a value changed since the last attempt. A run of failures is logged once.
+    /// Writes the file if a value changed since the last attempt, as `Save` does.
     void Flush();
 
 private:
@@ -51,7 +52,6 @@ private:
     std::filesystem::path path;
     PrefsValues values;
     bool changed = false;  ///< Since the last attempt to write.
-    bool failing = false;  ///< The last attempt failed, so the file is behind.
 };
 
 }  // namespace engine

@@ -76,21 +76,20 @@ TEST_F(PrefsTest, FlushWritesChangesAndNothingElse) {
     EXPECT_FALSE(Prefs::Has("b"));
 }
 
-TEST_F(PrefsTest, AFailedWriteIsLoggedOnceAndMadeGoodLater) {
-    std::vector<std::string> lines;
-    Log::SetListener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
-    Prefs prefs(file);
-    std::filesystem::remove(folder.Path());
-    for (const int value : {1, 2}) {
-        Prefs::SetInt("key", value);
+TEST_F(PrefsTest, AFailedWriteStopsTheGameWithTheFileAndWhatToDoAndLeavesItAsItWas) {
+    {
+        Prefs prefs(file);
+        Prefs::SetInt("key", 1);
         prefs.Flush();
     }
-    Log::SetListener({});
-    EXPECT_THAT(lines, testing::ElementsAre(HasSubstr(file.string())));
-
-    std::filesystem::create_directory(folder.Path());
-    Prefs::Save();
-    EXPECT_EQ(ParsePrefs(ReadFile(file)), (PrefsValues{{"key", 2}}));
+    Prefs prefs(file);
+    // Its draft cannot be made, as on a full disk.
+    std::filesystem::create_directory(file.string() + ".new");
+    Prefs::SetInt("key", 2);
+    EXPECT_THAT([&] { prefs.Flush(); },
+                testing::ThrowsMessage<Unrecoverable>(testing::AllOf(
+                    HasSubstr(file.string() + " cannot be written ("), HasSubstr("free some space"))));
+    EXPECT_EQ(ParsePrefs(ReadFile(file)), (PrefsValues{{"key", 1}}));
 }
 
 TEST_F(PrefsTest, ADamagedFileIsNamedAndLeftAlone) {
