@@ -15,9 +15,14 @@
 namespace host {
 namespace {
 
-[[noreturn]] void Refuse(const std::filesystem::path& folder, std::string_view reason) {
-    throw std::runtime_error(fmt::format("cannot use the data folder {}: {}; choose another with --data-dir",
-                                         folder.string(), reason));
+/// Names the folder as it was given too, when the system reads it as another.
+[[noreturn]] void Refuse(const std::filesystem::path& given, const std::filesystem::path& folder,
+                         std::string_view reason) {
+    const std::string name = given.empty() || given == folder
+                                 ? folder.string()
+                                 : fmt::format("{} ({})", given.string(), folder.string());
+    throw std::runtime_error(
+        fmt::format("cannot use the data folder {}: {}; choose another with --data-dir", name, reason));
 }
 
 std::filesystem::path Choose(const std::filesystem::path& given) {
@@ -25,8 +30,12 @@ std::filesystem::path Choose(const std::filesystem::path& given) {
     if (folder.empty())
         throw std::runtime_error(
             "there is no home folder to keep the game's data in; give one with --data-dir");
-    // Plain, so that a name checked against the folder is not refused for a "./" or a ".." in the folder.
-    std::filesystem::path plain = std::filesystem::absolute(folder).lexically_normal();
+    // Plain, so that a name checked against the folder is not refused for a "./" or a ".." in the folder; and
+    // as the system reads it, where a ".." after a link leaves the link's target, not the link.
+    std::error_code error;
+    std::filesystem::path plain = std::filesystem::weakly_canonical(std::filesystem::absolute(folder), error);
+    if (error)
+        Refuse({}, folder, error.message());
     return plain.has_filename() || plain == plain.root_path() ? plain : plain.parent_path();
 }
 
@@ -42,9 +51,9 @@ DataFolder::DataFolder(const std::filesystem::path& folder) : path(Choose(folder
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error)
-        Refuse(path, error.message());
+        Refuse(folder, path, error.message());
     if (access(path.c_str(), R_OK | W_OK | X_OK) != 0)
-        Refuse(path, std::strerror(errno));
+        Refuse(folder, path, std::strerror(errno));
 
     // Those that an earlier version made before it kept them private, too.
     for (const std::filesystem::path& file :
@@ -59,11 +68,12 @@ DataFolder::DataFolder(const std::filesystem::path& folder) : path(Choose(folder
     // The system drops the lock with the process, so a crash never leaves a stale one.
     lock = open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (lock < 0)
-        Refuse(path, std::strerror(errno));
+        Refuse(folder, path, std::strerror(errno));
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
         close(lock);
-        Refuse(path, reason == EWOULDBLOCK ? "the game is already running on it" : std::strerror(reason));
+        Refuse(folder, path,
+               reason == EWOULDBLOCK ? "the game is already running on it" : std::strerror(reason));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "scenes/kit/button.h"
 #include "support/play.h"
@@ -12,7 +13,11 @@ class Commands : public support::Play {
 protected:
     void SetUp() override { Start(); }
 
-    nlohmann::json Say(const std::string& line) { return nlohmann::json::parse(drive::Execute(*game, line)); }
+    nlohmann::json Say(const std::string& line) {
+        std::ostringstream answer;
+        drive::Execute(*game, line, answer);
+        return nlohmann::json::parse(answer.str());
+    }
 };
 
 TEST_F(Commands, ABadLineGetsAnErrorAndChangesNothing) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/main_manager.h"
+#include "core/save/save_data.h"
 #include "engine/storage/file.h"
 #include "framework/basic/game_settings.h"
 #include "framework/legacy/stored_text.h"
@@ -31,18 +32,34 @@ TEST(DataFolder, IsCreatedWhereTheDesktopKeepsData) {
 
 TEST(DataFolder, IsPlainHoweverItIsGivenSoThatItsFilesCanBeRead) {
     const support::TempDir folder;
-    std::filesystem::create_directory(folder / "saves");
-    engine::ReplaceFile(folder / "saves/note.txt", "kept");
+    std::filesystem::create_directories(folder / "elsewhere/dir");
+    std::filesystem::create_directory_symlink("elsewhere/dir", folder / "link");
+    for (const char* kept : {"saves", "elsewhere/saves"}) {
+        std::filesystem::create_directories(folder / kept);
+        engine::ReplaceFile(folder / kept / "note.txt", kept);
+    }
     struct InFolder {
         const std::filesystem::path working = std::filesystem::current_path();
         explicit InFolder(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
         ~InFolder() { std::filesystem::current_path(working); }
     } inFolder(folder.Path());
-    for (const char* given : {"./saves", "saves/", "other/../saves", "./saves/.", "saves//"}) {
+    const struct {
+        const char* given;
+        const char* plain;
+    } cases[] = {
+        {"./saves", "saves"},
+        {"saves/", "saves"},
+        {"other/../saves", "saves"},
+        {"./saves/.", "saves"},
+        {"saves//", "saves"},
+        // As the system reads it: the link, and then its "..".
+        {"link/../saves", "elsewhere/saves"},
+    };
+    for (const auto& [given, plain] : cases) {
         const DataFolder data(given);
-        EXPECT_EQ(data.Path(), folder / "saves") << given;
+        EXPECT_EQ(data.Path(), folder / plain) << given;
         GameSettings::Current().saveFile = data.SaveFile();
-        EXPECT_EQ(UtilityOld::GetTextFileToString("note.txt"), "kept") << given;
+        EXPECT_EQ(UtilityOld::GetTextFileToString("note.txt"), plain) << given;
     }
 }
 
@@ -82,6 +99,17 @@ protected:
 
     mode_t usualMask = 0;
 };
+
+TEST_F(PlayersFiles, AreFoundAgainWhereTheSystemPutsThemThroughALink) {
+    std::filesystem::create_directories(folder / "elsewhere/dir");
+    std::filesystem::create_directory_symlink("elsewhere/dir", folder / "link");
+    dataFolder = "link/../saves";
+    Start();
+    Start();
+    EXPECT_EQ(SaveData::instance->data.loginTotal, 2);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "elsewhere/saves/save.db"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "saves"));
+}
 
 TEST_F(PlayersFiles, AreKeptFromOtherUsers) {
     Start();

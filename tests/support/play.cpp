@@ -72,7 +72,7 @@ class InterstitialRemover : public engine::Component {
 drive::Driver& Play::Start(const std::string& scene) {
     game.reset();
     ForgetTheLastLaunch();
-    options.game = {.dataDir = folder / "data", .configFile = folder / "settings.toml", .scene = scene};
+    options.game = {.dataDir = folder / dataFolder, .configFile = folder / "settings.toml", .scene = scene};
     std::ofstream(options.game.configFile) << settings;
     game.emplace(options);
     if (!withLoginBonus)

@@ -23,7 +23,7 @@ protected:
         return game->Game().StandIn().Received(pathEnd);
     }
 
-    std::filesystem::path SaveFile() const { return folder / "data/save.db"; }
+    std::filesystem::path SaveFile() const { return folder / dataFolder / "save.db"; }
 
     void TearDown() override {
         game.reset();
@@ -31,6 +31,7 @@ protected:
     }
 
     TempDir folder;
+    std::filesystem::path dataFolder = "data";              ///< As given, within `folder`.
     std::string settings = "[device]\ncountry = \"US\"\n";  ///< The text of settings.toml.
     bool withLoginBonus = false;     ///< It would stand in the way of every first visit to the map.
     bool withInterstitials = false;  ///< Whether the title has one depends on how soon the ad table comes.

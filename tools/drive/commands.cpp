@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <stdexcept>
 
 #include "core/save/save_data.h"
@@ -224,17 +225,24 @@ Json Run(Driver& driver, Words words) {
 
 }  // namespace
 
-std::string Execute(Driver& driver, std::string_view line) {
+void Execute(Driver& driver, std::string_view line, std::ostream& answers) {
+    const auto say = [&answers](const Json& answer) {
+        answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    };
     Json answer;
     try {
         if (!driver.HasQuit())
             answer = Run(driver, Words(line));
+    } catch (const engine::Unrecoverable& error) {
+        // The game cannot go on after it, and the driver is the game.
+        say({{"error", error.what()}});
+        throw;
     } catch (const std::exception& error) {
         answer = {{"error", error.what()}};
     }
     if (driver.HasQuit())
         answer = {{"quit", true}};
-    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+    say(answer);
 }
 
 }  // namespace drive

@@ -20,7 +20,7 @@ void DeclareOptions(CLI::App& app, drive::Options& options) {
 int Drive(const drive::Options& options) {
     drive::Driver driver(options);
     for (std::string line; std::getline(std::cin, line);)
-        std::cout << drive::Execute(driver, line) << std::endl;
+        drive::Execute(driver, line, std::cout);
     driver.Quit();
     return EXIT_SUCCESS;
 }
