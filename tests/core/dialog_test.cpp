@@ -2,8 +2,10 @@
 
 #include "core/dialog/touch_utility.h"
 #include "core/dialog/window.h"
+#include "core/save/save_data.h"
 #include "core/scene/load_manager.h"
 #include "core/scene/scene_manager2.h"
+#include "engine/storage/database.h"
 #include "support/play.h"
 
 namespace {
@@ -122,9 +124,20 @@ TEST_F(Dialogs, APopUpUnfoldsBeforeItShowsItsContents) {
 
 TEST_F(Dialogs, TheSceneChangesOnlyUnderFullCoverAndTheFirstRequestWins) {
     ASSERT_EQ(engine::Scenes::LoadedName(), "Title") << "where the boot scene leads";
+    const auto savedDiamonds = [this] {
+        int saved = -1;
+        engine::Database(SaveFile())
+            .ForEachRow("SELECT Data FROM Tbl_Data_Int WHERE Id = 13", {},
+                        [&](const engine::Database::Row& row) { saved = row.Int("Data"); });
+        return saved;
+    };
     SceneManager2& loader = *SceneManager2::instance;
+    int& diamonds = SaveData::instance->data.diamondPoint;
+    diamonds = 3;
     loader.Load("Stage");
+    diamonds = 4;
     loader.Load("Title");
+    EXPECT_EQ(savedDiamonds(), 3) << "saved as the scene is left, and not by the request that is ignored";
     for (int step = 0; step < 60 && engine::Scenes::LoadedName() == "Title"; ++step)
         game->Step();
     EXPECT_EQ(loader.fadeSprite->Alpha(), 1);

@@ -30,15 +30,15 @@ void SceneManager2::Update() {
 }
 
 void SceneManager2::Load(const std::string& sceneName) {
-    // What the scene showed is kept however the next one ends: a life spent on the way to a stage, the play
-    // time so far.
-    if (SaveData::instance)
-        SaveData::instance->Save();
     if (IsLoading())
         return;
     // Before the screen is covered for a scene that would never come.
     if (!engine::Scenes::Has(sceneName))
         throw std::invalid_argument("there is no scene named \"" + sceneName + "\"");
+    // What the scene showed is kept however the next one ends: a life spent on the way to a stage, the play
+    // time so far.
+    if (SaveData::instance)
+        SaveData::instance->Save();
     nextSceneName = sceneName;
     StartRoutine(LoadRoutine());
     updateFunc = &SceneManager2::FadeOut;

@@ -15,7 +15,7 @@ public:
     engine::Ref<engine::Sprite> fillterSprite;  ///< Fades with the cover.
     float fadeTime = 0.5f;
 
-    /// Ignored while another change is under way.
+    /// Saves the record as the scene is left. Ignored, and saves nothing, while another change is under way.
     void Load(const std::string& sceneName);
 
     /// From a `Load` until the new scene is there.

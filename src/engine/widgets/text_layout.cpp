@@ -32,6 +32,9 @@ constexpr std::u32string_view kParticlesAfterKatakana = U"がと";
 constexpr float kShortestPhraseLine = 0.5f;
 /// A line broken inside a phrase whose end is no further than this, in font sizes, is worth smaller type.
 constexpr float kNearPhraseEnd = 4;
+/// A wrapped text that fits at a size may be set smaller for a better break, but at no less than this share
+/// of it.
+constexpr float kLeastShare = 0.7f;
 
 /// The letters from `begin` up to `end`, and their width in font sizes.
 struct Line {
@@ -199,13 +202,12 @@ Vec2 Extent(const std::vector<Line>& lines) {
     return {std::ranges::max(lines, {}, &Line::width).width, static_cast<float>(lines.size()) * kLineHeight};
 }
 
-/// Shrinks a wrapped text a little when that spares it a last line of only a few characters.
-void AvoidStub(const Letters& letters, float width, std::vector<Line>& lines, float& fontSize) {
+/// Shrinks a wrapped text a little, to no less than `least`, when that spares it a last line of only a few
+/// characters.
+void AvoidStub(const Letters& letters, float width, float least, std::vector<Line>& lines, float& fontSize) {
     constexpr float kStubWidth = 3.5f;  // In font sizes.
-    constexpr float kLeastShare = 0.8f;
     if (lines.back().width > kStubWidth)
         return;
-    const float least = std::max(kSmallestFontSize, fontSize * kLeastShare);
     for (int shrink = 1; fontSize - static_cast<float>(shrink) >= least; ++shrink) {
         const float smaller = fontSize - static_cast<float>(shrink);
         if (std::vector<Line> fewer = BreakLines(letters, width / smaller); fewer.size() < lines.size()) {
@@ -216,16 +218,16 @@ void AvoidStub(const Letters& letters, float width, std::vector<Line>& lines, fl
     }
 }
 
-/// Shrinks a wrapped text a little when that spares each of its phrases a break: see `CutsPhraseShort`.
-void KeepPhrasesWhole(const Letters& letters, Vec2 box, std::vector<Line>& lines, float& fontSize) {
-    constexpr float kLeastShare = 0.7f;
+/// Shrinks a wrapped text a little, to no less than `least`, when that spares each of its phrases a break:
+/// see `CutsPhraseShort`.
+void KeepPhrasesWhole(const Letters& letters, Vec2 box, float least, std::vector<Line>& lines,
+                      float& fontSize) {
     const auto cuts = [&letters](const std::vector<Line>& broken) {
         return std::any_of(broken.begin() + 1, broken.end(),
                            [&letters](const Line& line) { return CutsPhraseShort(letters, line.begin); });
     };
     if (!cuts(lines))
         return;
-    const float least = std::max(kSmallestFontSize, fontSize * kLeastShare);
     for (int shrink = 1; fontSize - static_cast<float>(shrink) >= least; ++shrink) {
         const float smaller = fontSize - static_cast<float>(shrink);
         std::vector<Line> whole = BreakLines(letters, box.x / smaller);
@@ -248,8 +250,10 @@ std::vector<Line> Fit(Letters& letters, const TextFormat& format, float& fontSiz
         const Vec2 extent = Extent(lines) * fontSize;
         if (extent.x <= box.x && extent.y <= box.y) {
             if (format.wraps) {
-                KeepPhrasesWhole(letters, box, lines, fontSize);
-                AvoidStub(letters, box.x, lines, fontSize);
+                // Both together take it no smaller than either may alone.
+                const float least = std::max(kSmallestFontSize, fontSize * kLeastShare);
+                KeepPhrasesWhole(letters, box, least, lines, fontSize);
+                AvoidStub(letters, box.x, least, lines, fontSize);
             }
             return lines;
         }

@@ -4,6 +4,7 @@
 #include "core/language.h"
 #include "core/save/save_data.h"
 #include "core/scene/scene_manager2.h"
+#include "core/world/stage_gifts.h"
 #include "core/world/world_manager.h"
 #include "framework/net/game_server.h"
 #include "play/stage/stage_mode_manager.h"
@@ -102,7 +103,7 @@ void StageModeManager::SaveStarData(int stageNumber, int starTotal) {
     // The item that comes with the stage this clear opens is saved with it: the map shows it later, and a
     // kill or a quit before then must not take it away.
     if (firstClearFlag && WorldManager::worldMode == WorldManager::Mode::Normal) {
-        if (int SaveData::Data::*gift = StageSelectManager::GiftOfOpening(stageNumber + 1))
+        if (int SaveData::Data::*gift = StageGifts::OfOpening(stageNumber + 1))
             SaveData::AddTo(SaveData::instance->data.*gift, 1);
     }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/dialog/message_window.h"
-#include "core/save/save_data.h"
 #include "engine/audio/audio_source.h"
 #include "engine/widgets/drag_camera.h"
 #include "engine/widgets/hit_area.h"
@@ -24,12 +23,6 @@ public:
 
     /// The stages of one map scene. The number that ends a scene's name counts in these.
     static constexpr int stageIconTotal = 10000;
-
-    // The Normal stage from which each item may be chosen.
-    static constexpr int UNLOCK_ALL_COLOR_BUBBLE = 5;
-    static constexpr int UNLOCK_BOMB_BUBBLE = 10;
-    static constexpr int UNLOCK_SAME_COLOR_BUBBLE = 20;
-    static constexpr int UNLOCK_REFLECTION = 30;
 
     /// The next map to be built looks at how far the player has come, not at the stage last touched.
     static inline bool firstFlag = true;
@@ -74,10 +67,6 @@ public:
     engine::Ref<engine::Label> unlockItemName, unlockPowerText;
 
     static void SetNextStageMotion() { autoNextStageOpen = true; }
-
-    /// The counter of the item that comes with the opening of this Normal stage, or null. It is given with
-    /// the clear that opens the stage, and the map only shows it.
-    static int SaveData::Data::*GiftOfOpening(int stage);
 
     /// For the current stage, which has been cleared before when the flag is set.
     void OpenReadyWindow(bool clearFlag);

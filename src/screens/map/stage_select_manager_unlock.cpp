@@ -3,17 +3,16 @@
 
 #include "core/language.h"
 #include "core/main_manager.h"
-#include "core/save/save_data.h"
+#include "core/world/stage_gifts.h"
 #include "core/world/world_manager.h"
 #include "engine/scene/world.h"
 #include "screens/map/stage_select_manager.h"
 
 namespace {
 
-/// What comes with the opening of a Normal stage.
+/// What the opening of a Normal stage shows. Its gift, if any, came with the clear: see `StageGifts`.
 struct Unlock {
     int stage;
-    int SaveData::Data::*gift;  ///< The counter that gains one, if any.
     const char* sprite;
     const char* japaneseSprite;  ///< For a picture with a caption in it.
     Phrase title;
@@ -21,13 +20,11 @@ struct Unlock {
 };
 
 constexpr std::array<Unlock, 6> kUnlocks{{
-    {.stage = StageSelectManager::UNLOCK_ALL_COLOR_BUBBLE,
-     .gift = &SaveData::Data::allColorBubblePoint,
+    {.stage = StageGifts::UNLOCK_ALL_COLOR_BUBBLE,
      .sprite = "block_19_1",
      .title = {"虹バブル", "AllColorBubble"},
      .text = {"全ての色のバブルと同じとして扱います。", "The same as the bubble of all colors."}},
-    {.stage = StageSelectManager::UNLOCK_BOMB_BUBBLE,
-     .gift = &SaveData::Data::bombBubblePoint,
+    {.stage = StageGifts::UNLOCK_BOMB_BUBBLE,
      .sprite = "block_18_1",
      .title = {"ボムバブル", "BombBubble"},
      .text = {"周りのバブルを破壊します。", "Destroy the bubble around."}},
@@ -36,13 +33,11 @@ constexpr std::array<Unlock, 6> kUnlocks{{
      .japaneseSprite = "stage_icon_3_2",
      .title = {"イベントステージ開放！", "Event Stage open!"},
      .text = {"イベントステージが開放されました！", "Event stage has been unlocked!"}},
-    {.stage = StageSelectManager::UNLOCK_SAME_COLOR_BUBBLE,
-     .gift = &SaveData::Data::sameColorBubblePoint,
+    {.stage = StageGifts::UNLOCK_SAME_COLOR_BUBBLE,
      .sprite = "block_22_1",
      .title = {"雷バブル", "SameColorBreakBubble"},
      .text = {"同じ色のバブルを全て破壊します。", "Destroy all bubbles of the same color."}},
-    {.stage = StageSelectManager::UNLOCK_REFLECTION,
-     .gift = &SaveData::Data::reflectionPoint,
+    {.stage = StageGifts::UNLOCK_REFLECTION,
      .sprite = "reflect",
      .title = {"反射", "Reflection"},
      .text = {"ターゲットが壁に反射するようになります", "Target will be to reflect on the wall."}},
@@ -55,11 +50,6 @@ constexpr std::array<Unlock, 6> kUnlocks{{
 }};
 
 }  // namespace
-
-int SaveData::Data::*StageSelectManager::GiftOfOpening(int stage) {
-    const auto unlock = std::ranges::find(kUnlocks, stage, &Unlock::stage);
-    return unlock == kUnlocks.end() ? nullptr : unlock->gift;
-}
 
 void StageSelectManager::CheckUnlock() {
     if (WorldManager::worldMode != WorldManager::Mode::Normal)

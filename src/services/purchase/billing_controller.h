@@ -28,7 +28,6 @@ public:
 
     static void Initialize(int userId) { UserId = userId; }
 
-    virtual void Success(JsonOperation& operation) = 0;
     virtual void Failure(JsonOperation& operation) = 0;
     virtual void Finally(JsonOperation& operation) = 0;
 

@@ -2,12 +2,9 @@
 
 #include "services/purchase/billing_controller.h"
 
-/// The game's purchase button.
+/// The game's purchase button. It credits nothing itself: `MainManager` credits what it has verified.
 class BillingControllerCustom : public Harrow::Android::BillingController {
 public:
-    /// Credits the button's product and saves. The purchase flow does not come this way: `MainManager`
-    /// credits what it has verified.
-    void Success(Harrow::JsonOperation& operation) override;
     void Failure(Harrow::JsonOperation&) override {}
     void Finally(Harrow::JsonOperation&) override {}
 

@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
+#include <array>
 #include <set>
+#include <utility>
 
 #include "core/save/save_data.h"
 #include "core/world/world_manager.h"
 #include "engine/scene/scenes.h"
 #include "play/field/bubble_manager.h"
+#include "play/stage/stage_mode_manager.h"
 #include "screens/map/stage_select_manager.h"
 #include "support/play.h"
 
@@ -45,9 +48,12 @@ protected:
         Enter();
     }
 
-    /// Comes back to the map as from a first clear, and waits for the stage to open.
+    /// Stores a first clear of the stage as play does, comes back to the map, and waits for the next stage to
+    /// open.
     void OpenAfterClearing(int stage) {
-        Open(stage);
+        Open(stage - 1);
+        StageModeManager::SaveStarData(stage, 2);
+        WorldManager::SetWorldNumber(stage / WorldManager::kStagesPerWorld);  // That of the next stage.
         WorldManager::SetStageNumber(stage + 1);
         StageSelectManager::SetNextStageMotion();
         Enter();
@@ -231,16 +237,17 @@ TEST_F(StageMap, WithoutALifeStartOffersFiveMore) {
 TEST_F(StageMap, AStageOpensWithItsGiftAndThenItsReadyWindow) {
     struct Case {
         int stage;
-        const char* sprite;  ///< The gift itself was given with the clear.
+        const char* sprite;
+        std::array<int, 4> gifts;  ///< Given once, with the clear: the map only shows them.
     };
-    for (const Case& c : {Case{5, "block_19_1"},
-                          {10, "block_18_1"},
-                          {15, "stage_icon_3"},
-                          {20, "block_22_1"},
-                          {25, ""},
-                          {30, "reflect"},
-                          {80, "stage_icon_2"},
-                          {101, ""}}) {
+    for (const Case& c : {Case{5, "block_19_1", {1, 0, 0, 0}},
+                          {10, "block_18_1", {0, 1, 0, 0}},
+                          {15, "stage_icon_3", {}},
+                          {20, "block_22_1", {0, 0, 1, 0}},
+                          {25, "", {}},
+                          {30, "reflect", {0, 0, 0, 1}},
+                          {80, "stage_icon_2", {}},
+                          {101, "", {}}}) {
         SCOPED_TRACE(c.stage);
         OpenAfterClearing(c.stage - 1);
         EXPECT_EQ(Picture("UnlockWindow/Window/Item"), c.sprite);
@@ -250,6 +257,13 @@ TEST_F(StageMap, AStageOpensWithItsGiftAndThenItsReadyWindow) {
         EXPECT_TRUE(CanTap("Start"));
         const float stripShift = engine::Object::Find("DragPanel")->transform().Position().x;
         EXPECT_EQ(stripShift, c.stage >= 30 ? -100 : 0);
+        SaveData::Data& record = Record();
+        EXPECT_EQ(
+            (std::array{
+                std::exchange(record.allColorBubblePoint, 0), std::exchange(record.bombBubblePoint, 0),
+                std::exchange(record.sameColorBubblePoint, 0), std::exchange(record.reflectionPoint, 0)}),
+            c.gifts);
+        SaveData::instance->Save();  // The next case counts anew.
     }
 }
 
