@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -96,6 +97,12 @@ public:
             }
             Await();
         }
+    }
+
+    /// Moves the kill to so long from now, unless it comes sooner.
+    void KillWithin(std::chrono::microseconds delay) {
+        const Clock::time_point moment = Clock::now() + delay;
+        killAt = killAt ? std::min(*killAt, moment) : moment;
     }
 
     void Kill() {
@@ -455,6 +462,10 @@ protected:
         const Json look = Look(game);
         if (const Json* text = Find(look, "labels", row + "/Text"))
             presentsTapped.insert(text->at("text").get<std::string>());
+        // Now and then the kill comes as the present is granted, before or after the server hears of it: a
+        // tap and the settling after it take some 3 ms.
+        if (random() % 3 == 0)
+            game.KillWithin(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3'000)(random)));
         Tap(game, get);
         Press(game, "GiftWindow/Window/Close");
     }
@@ -589,6 +600,9 @@ TEST_F(Kills, AllThatWasShownBeforeAKillIsThereAfterIt) {
         Child game = Launch({command(random), std::chrono::microseconds(delay(random))});
         try {
             ExpectTheGameReads(game, saved);
+            game.Ask("settle");
+            // Whatever a kill cut short, the server has heard of each present granted once a launch settles.
+            EXPECT_EQ(ReadServer().presentsTaken, saved.breakBubbles) << "at launch " << kill;
             Play(game, saved.Cleared() + 1, kill);
         } catch (const Killed&) {
         } catch (const std::exception& error) {
