@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/save/save_data.h"
 #include "core/sound.h"
 #include "engine/scene/wiring.h"
 #include "engine/tween/tween.h"
