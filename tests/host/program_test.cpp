@@ -1,12 +1,14 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
@@ -69,40 +71,36 @@ public:
         const auto binary = engine::Resources::AssetFolder() / "../../bin" / program;
         const std::filesystem::path said = folder / "said", in = folder / "in";
         engine::ReplaceFile(in, commands);
-        // The owner of a file may write it whatever its mode, and root may write any: as the player, then.
-        const bool asRoot = geteuid() == 0;
-        if (asRoot) {
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
-                lchown(entry.path().c_str(), kPlayer, kPlayer);
-            chown(folder.Path().c_str(), kPlayer, kPlayer);
+        // All made before the fork, after which the child may only call the system.
+        const std::string home = "HOME=" + folder.Path().string();
+        const std::string data = (folder / "data").string();
+        const std::string configFile = (folder / config).string();
+        std::vector<const char*> argv{binary.c_str(), "--data-dir", data.c_str()};
+        if (*config) {
+            argv.push_back("--config");
+            argv.push_back(configFile.c_str());
         }
+        argv.push_back(nullptr);
+        const std::array environment{home.c_str(), static_cast<const char*>(nullptr)};
+
         const pid_t child = fork();
         if (child == 0) {
-            const int input = open(in.c_str(), O_RDONLY);
-            const int output = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            dup2(input, STDIN_FILENO);
-            dup2(output, STDERR_FILENO);
-            const int nothing = open("/dev/null", O_WRONLY);
-            dup2(nothing, STDOUT_FILENO);
-            if (asRoot && (setgroups(0, nullptr) != 0 || setgid(kPlayer) != 0 || setuid(kPlayer) != 0))
-                _exit(126);
+            dup2(open(in.c_str(), O_RDONLY), STDIN_FILENO);
+            dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+            dup2(open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666), STDERR_FILENO);
+            // Root writes any file whatever its mode: without that power, it is held to its modes as a player
+            // is.
+            for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+                if (geteuid() == 0 && prctl(PR_CAPBSET_DROP, power, 0, 0, 0) != 0)
+                    _exit(126);
+            }
             if (fileSize) {
                 std::signal(SIGXFSZ, SIG_IGN);  // As on a full disk, a write fails and the game goes on.
                 const rlimit limit{.rlim_cur = *fileSize, .rlim_max = *fileSize};
                 setrlimit(RLIMIT_FSIZE, &limit);
             }
-            const std::string home = "HOME=" + folder.Path().string();
-            const std::string data = (folder / "data").string();
-            std::vector<const char*> argv{binary.c_str(), "--data-dir", data.c_str()};
-            const std::string configFile = (folder / config).string();
-            if (*config) {
-                argv.push_back("--config");
-                argv.push_back(configFile.c_str());
-            }
-            argv.push_back(nullptr);
-            const char* environment[] = {home.c_str(), nullptr};
             execve(binary.c_str(), const_cast<char* const*>(argv.data()),
-                   const_cast<char* const*>(environment));
+                   const_cast<char* const*>(environment.data()));
             _exit(127);
         }
         int status = 0;
@@ -115,8 +113,6 @@ public:
     std::filesystem::path File(const char* name) const { return folder / "data" / name; }
 
 private:
-    static constexpr uid_t kPlayer = 65534;
-
     support::TempDir folder;
 };
 

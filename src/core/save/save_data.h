@@ -92,6 +92,7 @@ public:
     /// reward is paid once, whatever becomes of the stored settings that keep the answer.
     void SaveDialogAccepted(int dialogId, const std::function<void()>& grant);
     bool IsDialogAccepted(int dialogId);
+
     /// Saves the stars of a stage with the record, which holds what came with them.
     void StageSave(int gameMode, int stage, int stars);
     void SaveScore(int score);  ///< With the record, as `StageSave`.
