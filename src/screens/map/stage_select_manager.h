@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/dialog/message_window.h"
+#include "core/world/stage_gifts.h"
 #include "engine/audio/audio_source.h"
 #include "engine/widgets/drag_camera.h"
 #include "engine/widgets/hit_area.h"
@@ -23,6 +24,12 @@ public:
 
     /// The stages of one map scene. The number that ends a scene's name counts in these.
     static constexpr int stageIconTotal = 10000;
+
+    // The Normal stage from which each item may be chosen, which is also the stage that comes with it.
+    static constexpr int UNLOCK_ALL_COLOR_BUBBLE = StageGifts::UNLOCK_ALL_COLOR_BUBBLE;
+    static constexpr int UNLOCK_BOMB_BUBBLE = StageGifts::UNLOCK_BOMB_BUBBLE;
+    static constexpr int UNLOCK_SAME_COLOR_BUBBLE = StageGifts::UNLOCK_SAME_COLOR_BUBBLE;
+    static constexpr int UNLOCK_REFLECTION = StageGifts::UNLOCK_REFLECTION;
 
     /// The next map to be built looks at how far the player has come, not at the stage last touched.
     static inline bool firstFlag = true;

@@ -7,7 +7,6 @@
 #include "core/language.h"
 #include "core/save/save_data.h"
 #include "core/scene/scene_manager2.h"
-#include "core/world/stage_gifts.h"
 #include "core/world/world_manager.h"
 #include "play/field/bubble_manager.h"
 #include "screens/map/heart.h"
@@ -46,13 +45,13 @@ struct ItemEntry {
 };
 
 constexpr std::array<ItemEntry, 4> kItems{{
-    {Item::AllColor, "Panel/DragPanel/AllColorBubble", StageGifts::UNLOCK_ALL_COLOR_BUBBLE,
+    {Item::AllColor, "Panel/DragPanel/AllColorBubble", StageSelectManager::UNLOCK_ALL_COLOR_BUBBLE,
      &SaveData::Data::allColorBubblePoint},
-    {Item::Bomb, "Panel/DragPanel/BombBubble", StageGifts::UNLOCK_BOMB_BUBBLE,
+    {Item::Bomb, "Panel/DragPanel/BombBubble", StageSelectManager::UNLOCK_BOMB_BUBBLE,
      &SaveData::Data::bombBubblePoint},
-    {Item::SameColor, "Panel/DragPanel/SameColorBubble", StageGifts::UNLOCK_SAME_COLOR_BUBBLE,
+    {Item::SameColor, "Panel/DragPanel/SameColorBubble", StageSelectManager::UNLOCK_SAME_COLOR_BUBBLE,
      &SaveData::Data::sameColorBubblePoint},
-    {Item::Reflection, "Panel/DragPanel/Reflection", StageGifts::UNLOCK_REFLECTION,
+    {Item::Reflection, "Panel/DragPanel/Reflection", StageSelectManager::UNLOCK_REFLECTION,
      &SaveData::Data::reflectionPoint},
 }};
 
@@ -61,7 +60,7 @@ constexpr std::array<ItemEntry, 4> kItems{{
 void StageSelectManager::OpenReadyWindow(bool clearFlag) {
     // Once the last item is open, the strip starts at its far end.
     if (std::exchange(firstReadyOpenFlag, false) &&
-        NormalStagesCleared() + 1 >= StageGifts::UNLOCK_REFLECTION)
+        NormalStagesCleared() + 1 >= StageSelectManager::UNLOCK_REFLECTION)
         uiDraggablePanel->SetPlace(kStripEnd);
     readyTitle->SetText(fmt::format("{} {}", kStage.Text(), WorldManager::GetStageNumber()));
     ShowItems();

@@ -3,7 +3,6 @@
 
 #include "core/language.h"
 #include "core/main_manager.h"
-#include "core/world/stage_gifts.h"
 #include "core/world/world_manager.h"
 #include "engine/scene/world.h"
 #include "screens/map/stage_select_manager.h"
@@ -20,11 +19,11 @@ struct Unlock {
 };
 
 constexpr std::array<Unlock, 6> kUnlocks{{
-    {.stage = StageGifts::UNLOCK_ALL_COLOR_BUBBLE,
+    {.stage = StageSelectManager::UNLOCK_ALL_COLOR_BUBBLE,
      .sprite = "block_19_1",
      .title = {"虹バブル", "AllColorBubble"},
      .text = {"全ての色のバブルと同じとして扱います。", "The same as the bubble of all colors."}},
-    {.stage = StageGifts::UNLOCK_BOMB_BUBBLE,
+    {.stage = StageSelectManager::UNLOCK_BOMB_BUBBLE,
      .sprite = "block_18_1",
      .title = {"ボムバブル", "BombBubble"},
      .text = {"周りのバブルを破壊します。", "Destroy the bubble around."}},
@@ -33,11 +32,11 @@ constexpr std::array<Unlock, 6> kUnlocks{{
      .japaneseSprite = "stage_icon_3_2",
      .title = {"イベントステージ開放！", "Event Stage open!"},
      .text = {"イベントステージが開放されました！", "Event stage has been unlocked!"}},
-    {.stage = StageGifts::UNLOCK_SAME_COLOR_BUBBLE,
+    {.stage = StageSelectManager::UNLOCK_SAME_COLOR_BUBBLE,
      .sprite = "block_22_1",
      .title = {"雷バブル", "SameColorBreakBubble"},
      .text = {"同じ色のバブルを全て破壊します。", "Destroy all bubbles of the same color."}},
-    {.stage = StageGifts::UNLOCK_REFLECTION,
+    {.stage = StageSelectManager::UNLOCK_REFLECTION,
      .sprite = "reflect",
      .title = {"反射", "Reflection"},
      .text = {"ターゲットが壁に反射するようになります", "Target will be to reflect on the wall."}},
