@@ -31,6 +31,7 @@ public:
             pipe2(complaints, O_CLOEXEC) != 0)
             throw std::runtime_error("no pipe");
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
