@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/device/resources.h"
 #include "engine/storage/file.h"
+#include "support/program.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -30,21 +30,9 @@ public:
         if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0 ||
             pipe2(complaints, O_CLOEXEC) != 0)
             throw std::runtime_error("no pipe");
-        std::vector<char*> argv;
-        argv.reserve(arguments.size() + 1);
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        pid = fork();
-        if (pid == 0) {
-            dup2(commands[0], STDIN_FILENO);
-            dup2(answers[1], STDOUT_FILENO);
-            dup2(complaints[1], STDERR_FILENO);
-            // Or the signal that a write past a full disk raises would end it before the game could tell.
-            std::signal(SIGXFSZ, SIG_IGN);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
+        // Or the signal that a write past a full disk raises would end it before the game could tell.
+        pid = support::StartProgram(arguments, {commands[0], answers[1], complaints[1]},
+                                    [] { std::signal(SIGXFSZ, SIG_IGN); });
         close(commands[0]);
         close(answers[1]);
         close(complaints[1]);
@@ -131,7 +119,7 @@ private:
 TEST(DriverProcess, EndsAsTheGameDoesWhenASaveFails) {
     const support::TempDir folder;
     engine::ReplaceFile(folder / "settings.toml", "[device]\ncountry = \"US\"\n");
-    const auto program = engine::Resources::AssetFolder() / "../../bin/plinkett-drive";
+    const auto program = support::ProgramPath("plinkett-drive");
 
     const struct {
         const char* doing;

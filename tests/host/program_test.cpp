@@ -8,15 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <vector>
 
-#include "engine/device/resources.h"
 #include "engine/storage/database.h"
 #include "engine/storage/file.h"
+#include "support/program.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -26,7 +25,7 @@ TEST(Program, BadInputGetsOneClearLineAndOverwritesNothing) {
     std::filesystem::create_directory(folder / "damaged");
     engine::ReplaceFile(folder / "damaged/prefs.json", "{\"ints\": ");
     engine::ReplaceFile(folder / "bad.toml", "[device]\ncountry = 7\n");
-    const auto program = engine::Resources::AssetFolder() / "../../bin/plinkett";
+    const auto program = support::ProgramPath("plinkett");
 
     const struct {
         const char* options;
@@ -68,41 +67,35 @@ public:
     /// What the game said on standard error before it stopped; "" when it did not stop.
     std::string Run(const char* program, const char* config, std::optional<rlim_t> fileSize = {},
                     const std::string& commands = {}) const {
-        const auto binary = engine::Resources::AssetFolder() / "../../bin" / program;
         const std::filesystem::path said = folder / "said", in = folder / "in";
         engine::ReplaceFile(in, commands);
-        // All made before the fork, after which the child may only call the system.
-        const std::string home = "HOME=" + folder.Path().string();
-        const std::string data = (folder / "data").string();
-        const std::string configFile = (folder / config).string();
-        std::vector<const char*> argv{binary.c_str(), "--data-dir", data.c_str()};
+        std::vector<std::string> arguments{support::ProgramPath(program).string(), "--data-dir",
+                                           (folder / "data").string()};
         if (*config) {
-            argv.push_back("--config");
-            argv.push_back(configFile.c_str());
+            arguments.emplace_back("--config");
+            arguments.push_back((folder / config).string());
         }
-        argv.push_back(nullptr);
-        const std::array environment{home.c_str(), static_cast<const char*>(nullptr)};
-
-        const pid_t child = fork();
-        if (child == 0) {
-            dup2(open(in.c_str(), O_RDONLY), STDIN_FILENO);
-            dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
-            dup2(open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666), STDERR_FILENO);
-            // Root writes any file whatever its mode: without that power, it is held to its modes as a player
-            // is.
-            for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
-                if (geteuid() == 0 && prctl(PR_CAPBSET_DROP, power, 0, 0, 0) != 0)
-                    _exit(126);
-            }
-            if (fileSize) {
-                std::signal(SIGXFSZ, SIG_IGN);  // As on a full disk, a write fails and the game goes on.
-                const rlimit limit{.rlim_cur = *fileSize, .rlim_max = *fileSize};
-                setrlimit(RLIMIT_FSIZE, &limit);
-            }
-            execve(binary.c_str(), const_cast<char* const*>(argv.data()),
-                   const_cast<char* const*>(environment.data()));
-            _exit(127);
-        }
+        const int input = open(in.c_str(), O_RDONLY | O_CLOEXEC);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        const int output = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        const pid_t child = support::StartProgram(
+            arguments, {input, nowhere, output},
+            [fileSize] {
+                // Root writes any file whatever its mode: without that power, it is held to the modes as a
+                // player is.
+                for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+                    if (geteuid() == 0 && prctl(PR_CAPBSET_DROP, power, 0, 0, 0) != 0)
+                        _exit(126);
+                }
+                if (fileSize) {
+                    std::signal(SIGXFSZ, SIG_IGN);  // As on a full disk, a write fails and the game goes on.
+                    const rlimit limit{.rlim_cur = *fileSize, .rlim_max = *fileSize};
+                    setrlimit(RLIMIT_FSIZE, &limit);
+                }
+            },
+            std::vector<std::string>{"HOME=" + folder.Path().string()});
+        for (const int stream : {input, nowhere, output})
+            close(stream);
         int status = 0;
         waitpid(child, &status, 0);
         const std::string text = engine::ReadFile(said);

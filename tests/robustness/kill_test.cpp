@@ -24,6 +24,7 @@
 #include "engine/storage/database.h"
 #include "engine/storage/file.h"
 #include "host/save_file.h"
+#include "support/program.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -54,20 +55,9 @@ public:
         int answers[2];
         if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0)
             throw std::runtime_error("no pipe");
-        pid = fork();
-        if (pid == 0) {
-            dup2(commands[0], STDIN_FILENO);
-            dup2(answers[1], STDOUT_FILENO);
-            const int log = open(said.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            dup2(log, STDERR_FILENO);
-            std::vector<char*> argv;
-            argv.reserve(arguments.size() + 1);
-            for (const std::string& argument : arguments)
-                argv.push_back(const_cast<char*>(argument.c_str()));
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
+        const int log = open(said.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        pid = support::StartProgram(arguments, {commands[0], answers[1], log});
+        close(log);
         close(commands[0]);
         close(answers[1]);
         in = commands[1];
@@ -263,10 +253,9 @@ protected:
     std::filesystem::path SaveFile() const { return folder / "data/save.db"; }
 
     Child Launch(Child::Moment kill) {
-        const auto program = engine::Resources::AssetFolder() / "../../bin/plinkett-drive";
-        return Child({program.string(), "--data-dir", (folder / "data").string(), "--config",
-                      (folder / "settings.toml").string(), "--stages", (folder / "stages.json").string(),
-                      "--seed", std::to_string(random())},
+        return Child({support::ProgramPath("plinkett-drive").string(), "--data-dir",
+                      (folder / "data").string(), "--config", (folder / "settings.toml").string(), "--stages",
+                      (folder / "stages.json").string(), "--seed", std::to_string(random())},
                      said, kill);
     }
 
