@@ -206,12 +206,16 @@ TEST_F(Gifts, APresentIsPaidOnceThoughTheServerIsNotToldThatItWasTakenUntilLater
     for (int launch = 2; launch <= 3; ++launch) {
         SCOPED_TRACE(fmt::format("launch {}", launch));
         game->Quit();
-        const long toldBefore = told();
-        StartOnMap(0);
-        EXPECT_GT(told(), toldBefore);
+        const auto toldBefore = told();
+        Start();
+        const auto toldAtLaunch = told();
+        EXPECT_GT(toldAtLaunch, toldBefore);
+        Press("Menu/Play");
+        Press("Stages");
         Press("Presents");
         EXPECT_EQ(Text("Present1/Text"), "Welcome to Plinkett!");
         EXPECT_FALSE(Reaches(Get(1)));
+        EXPECT_GT(told(), toldAtLaunch);
         EXPECT_EQ(Record().diamondPoint, 5);
     }
     EXPECT_EQ(taken(), 0);
