@@ -63,6 +63,14 @@ Json ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+/// A file that its disk or its mode refuses to write, which may well be whole.
+std::runtime_error Unwritable(const std::filesystem::path& file, const char* reason) {
+    return std::runtime_error(fmt::format(
+        "{} cannot be written ({}); free some space on its disk, or make it and its folder writable, then "
+        "start again: what was saved before is kept",
+        file.string(), reason));
+}
+
 std::runtime_error Damaged(const std::filesystem::path& file, const char* reason) {
     return std::runtime_error(
         fmt::format("{} cannot be used ({}); restore it, or move it away to start with empty rankings",
@@ -81,13 +89,7 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
         sqlite3_busy_timeout(opened, kBusyMilliseconds);
         Prepare();
     } catch (const Failure& error) {
-        if (!error.IsRefusedWrite())
-            throw Damaged(file, error.what());
-        throw std::runtime_error(
-            fmt::format("{} cannot be written ({}); free some space on its disk, or make it and its folder "
-                        "writable, then "
-                        "start again: what was saved before is kept",
-                        file.string(), error.what()));
+        throw error.IsRefusedWrite() ? Unwritable(file, error.what()) : Damaged(file, error.what());
     } catch (const std::runtime_error& error) {
         throw Damaged(file, error.what());
     }

@@ -32,9 +32,11 @@ constexpr std::u32string_view kParticlesAfterKatakana = U"がと";
 constexpr float kShortestPhraseLine = 0.5f;
 /// A line broken inside a phrase whose end is no further than this, in font sizes, is worth smaller type.
 constexpr float kNearPhraseEnd = 4;
-/// A wrapped text that fits at a size may be set smaller for a better break, but at no less than this share
-/// of it.
-constexpr float kLeastShare = 0.7f;
+/// A wrapped text that fits at a size may be set smaller for a better break, but at no less than these
+/// shares of that size: more to keep a phrase whole than to spare a short last line. Each counts from the
+/// size it fits at, so the two never add up.
+constexpr float kLeastShareForPhrases = 0.7f;
+constexpr float kLeastShareForStub = 0.8f;
 
 /// The letters from `begin` up to `end`, and their width in font sizes.
 struct Line {
@@ -250,10 +252,10 @@ std::vector<Line> Fit(Letters& letters, const TextFormat& format, float& fontSiz
         const Vec2 extent = Extent(lines) * fontSize;
         if (extent.x <= box.x && extent.y <= box.y) {
             if (format.wraps) {
-                // Both together take it no smaller than either may alone.
-                const float least = std::max(kSmallestFontSize, fontSize * kLeastShare);
-                KeepPhrasesWhole(letters, box, least, lines, fontSize);
-                AvoidStub(letters, box.x, least, lines, fontSize);
+                const float fits = fontSize;
+                const auto least = [fits](float share) { return std::max(kSmallestFontSize, fits * share); };
+                KeepPhrasesWhole(letters, box, least(kLeastShareForPhrases), lines, fontSize);
+                AvoidStub(letters, box.x, least(kLeastShareForStub), lines, fontSize);
             }
             return lines;
         }

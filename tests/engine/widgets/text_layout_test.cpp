@@ -65,8 +65,8 @@ TEST(TextLayoutTest, JapaneseBreaksAtTheEndOfAPhraseOrShrinksToKeepItWhole) {
         // As in a present's row, and in a card of the shop.
         {"プリンケットへようこそ！", 19, {178, 54}, "プリンケットへ|ようこそ！", 19},
         {"コンティニューチケットをどうぞ", 19, {178, 54}, "コンティニューチケットを|どうぞ", 14},
-        // One line at 12 would spare the short last line too, but the two shrinks together go no lower than
-        // either may alone.
+        // One line at 12 would spare the short last line too, but a shrink for that counts from the size the
+        // text fits at, not from the one that kept its phrase whole.
         {"コンティニューチケットをどうぞ", 19, {182, 54}, "コンティニューチケットを|どうぞ", 15},
         {"ステージに挑戦するためのポイントです", 15, {168, 48}, "ステージに挑戦するための|ポイントです", 14},
         // A particle ends a phrase only after a word that it can follow, and で begins できる as often.
