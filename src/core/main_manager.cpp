@@ -6,6 +6,7 @@
 #include "engine/device/application.h"
 #include "engine/device/time.h"
 #include "engine/scene/wiring.h"
+#include "framework/basic/game_settings.h"
 
 namespace {
 
@@ -53,8 +54,9 @@ void MainManager::Start() {
     SaveData::instance->Save();
     if (isFirstLogin)
         SaveFirstLogin();
-    for (const Tbl_Present& present : SaveData::instance->UnreportedPresents())
-        ReportPresentTaken(present.Device_Id, present.Present_Id);
+    for (const Tbl_Present& present :
+         SaveData::instance->UnreportedPresents(GameSettings::Current().gameServerName))
+        ReportPresentTaken(present);
 
     positivePos = informationDialogPositiveObject->transform().Position();
     negativePos = informationDialogNegativeObject->transform().Position();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/tables.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/routine.h"
 #include "engine/widgets/label.h"
@@ -120,9 +121,9 @@ public:
     /// Adds the whole seconds played since the last call to the record, which every save then keeps.
     void KeepPlayTime();
 
-    /// Tells the game server that a present of the record's was taken, and saves its answer. Sent again at
-    /// each launch until one comes.
-    static void ReportPresentTaken(const std::string& deviceId, int presentId);
+    /// Tells the game server, whose present it is, that a present of the record's was taken, and saves its
+    /// answer. Sent again at each launch to that server until it answers or refuses it for good.
+    static void ReportPresentTaken(const Tbl_Present& present);
 
     void SetNotification();
     void InitNotification();

@@ -13,6 +13,14 @@ namespace {
 
 constexpr int kFirstLoginAction = 0;
 
+/// A request that the server will never take as it stands, as it is no matter of time or load.
+bool IsRefusedForGood(int status) {
+    constexpr int kTimedOut = 408;
+    constexpr int kTooMany = 429;
+    return status >= 400 && status < 500 && status != kTimedOut &&
+           status != kTooMany;  // NOLINT(*-magic-numbers)
+}
+
 int SecondsSinceStart() {
     return static_cast<int>(engine::Time::RealSinceStart());
 }
@@ -31,16 +39,22 @@ void MainManager::UserStatus::Read(JsonReader& json) {
     json("eof", eof);
 }
 
-void MainManager::ReportPresentTaken(const std::string& deviceId, int presentId) {
+void MainManager::ReportPresentTaken(const Tbl_Present& present) {
+    const auto answered = [present] {
+        if (SaveData::instance)
+            SaveData::instance->SavePresentReported(present);
+    };
     const Operation report =
-        JsonManager::Create(URL::RequestPresentItem(),
-                            [deviceId, presentId] {
-                                if (SaveData::instance)
-                                    SaveData::instance->SavePresentReported(deviceId, presentId);
-                            },
-                            {Post::DeviceID, deviceId, Post::PresentId, presentId});
-    if (report)
-        report->Start();
+        JsonManager::Create(URL::RequestPresentItem(), answered,
+                            {Post::DeviceID, present.Device_Id, Post::PresentId, present.Present_Id});
+    if (!report)
+        return;
+    // A server that is down or busy hears of it later; one that refuses it for good has answered.
+    report->AddFailure([answered, sent = std::weak_ptr(report)] {
+        if (const Operation done = sent.lock(); done && IsRefusedForGood(done->Status()))
+            answered();
+    });
+    report->Start();
 }
 
 void MainManager::SaveUserStatus() {

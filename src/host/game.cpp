@@ -19,7 +19,7 @@ Game::Game(const Options& options, engine::RuntimeOptions runtimeOptions)
       store(folder.StoreFile()),
       runtime(Complete(std::move(runtimeOptions))) {
     ChooseServers();
-    PrepareSaveFile(folder.SaveFile());
+    PrepareSaveFile(folder.SaveFile(), GameSettings::Current().gameServerName);
     plugin.Install(settings.country);
     engine::Purchasing::SetStore(store);
     engine::RewardedVideo::SetService(video);
@@ -45,6 +45,7 @@ void Game::Close() {
 // This starts threads, so it must follow the runtime's construction, which changes the environment.
 void Game::ChooseServers() {
     GameSettings& current = GameSettings::Current() = settings;
+    current.gameServerName = current.gameServer.empty() ? GameSettings::kBuiltInServer : current.gameServer;
     for (std::string* address :
          {&current.gameServer, &current.purchaseServer, &current.analyticsServer, &current.promotionServer}) {
         if (!address->empty())

@@ -29,11 +29,15 @@ constexpr std::array<Table, 4> kTables{{
      "Score INTEGER, Name TEXT, CountryCode TEXT, InsertTime TEXT"},
 }};
 
+// Each server numbers its presents its own way, so a present is known by its server too.
+constexpr Table kPresents{"Tbl_Present", "Server, Device_Id, Present_Id, Reported",
+                          "Server TEXT, Device_Id TEXT, Present_Id INTEGER, Reported INTEGER, PRIMARY KEY "
+                          "(Server, Device_Id, Present_Id)"};
+
 /// Came later: a file without them is given them at its next start.
 constexpr std::array<Table, 3> kLaterTables{{
     {"Tbl_Credit", "Transaction_Id", "Transaction_Id TEXT PRIMARY KEY"},
-    {"Tbl_Present", "Device_Id, Present_Id, Reported",
-     "Device_Id TEXT, Present_Id INTEGER, Reported INTEGER, PRIMARY KEY (Device_Id, Present_Id)"},
+    kPresents,
     {"Tbl_Dialog", "Dialog_Id", "Dialog_Id INTEGER PRIMARY KEY"},
 }};
 
@@ -59,7 +63,25 @@ void Create(const fs::path& file) {
     fs::rename(draft, file);
 }
 
-void Examine(const fs::path& file) {
+/// The presents kept before they were known by their server are taken to be those of the server in use.
+void NameThePresentsServer(Database& database, std::string_view gameServer) {
+    int columns = 0;
+    bool named = false;
+    database.ForEachRow("PRAGMA table_info(Tbl_Present)", {}, [&](const Database::Row& row) {
+        ++columns;
+        named |= row.Text("name") == "Server";
+    });
+    if (columns == 0 || named)
+        return;
+    database.Execute("ALTER TABLE Tbl_Present RENAME TO Tbl_Present_Unnamed");
+    database.Execute(Creation(kPresents));
+    database.Execute(
+        "INSERT INTO Tbl_Present SELECT ?, Device_Id, Present_Id, Reported FROM Tbl_Present_Unnamed",
+        {gameServer});
+    database.Execute("DROP TABLE Tbl_Present_Unnamed");
+}
+
+void Examine(const fs::path& file, std::string_view gameServer) {
     Database database(file);
     database.ForEachRow("PRAGMA integrity_check", {}, [](const Database::Row& row) {
         if (row.Text("integrity_check") != "ok")
@@ -71,6 +93,7 @@ void Examine(const fs::path& file) {
     // A file that can only be read would lose the whole visit's progress without a word.
     database.Transaction([&] {
         database.Execute("DELETE FROM Tbl_Score WHERE 0");
+        NameThePresentsServer(database, gameServer);
         for (const Table& table : kLaterTables)
             database.Execute(Creation(table));
     });
@@ -80,10 +103,10 @@ void Examine(const fs::path& file) {
 
 }  // namespace
 
-void PrepareSaveFile(const fs::path& file) {
+void PrepareSaveFile(const fs::path& file, std::string_view gameServer) {
     const bool exists = fs::exists(fs::symlink_status(file));
     try {
-        exists ? Examine(file) : Create(file);
+        exists ? Examine(file, gameServer) : Create(file);
     } catch (const std::runtime_error& error) {
         if (!exists)
             throw std::runtime_error(fmt::format("cannot create {}: {}", file.string(), error.what()));

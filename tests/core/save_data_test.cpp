@@ -8,6 +8,7 @@
 
 #include "engine/device/calendar.h"
 #include "engine/storage/file.h"
+#include "framework/basic/game_settings.h"
 #include "support/play.h"
 
 namespace {
@@ -60,26 +61,51 @@ TEST_F(SaveRecord, SurvivesAQuitAndKeepsItsRowsWhereOlderFilesHaveThem) {
 }
 
 TEST_F(SaveRecord, AFileFromBeforeCreditsPresentsAndDialogsWereKeptIsGivenTheirTables) {
+    // Of a server elsewhere, which is not told of it.
+    const Tbl_Present a1{"http://127.0.0.1:9", "a1", 4};
     Start().Quit();
     game.reset();
     for (const char* table : {"Tbl_Credit", "Tbl_Present", "Tbl_Dialog"})
         engine::Database(SaveFile()).Execute(std::string("DROP TABLE ") + table);
     Start();
     EXPECT_FALSE(Save().IsCredited("7f3"));
-    EXPECT_FALSE(Save().IsPresentTaken("a1", 4));
+    EXPECT_FALSE(Save().IsPresentTaken(a1));
     Save().data.diamondPoint = 6;
     Save().SaveCredit("7f3");
-    Save().SavePresent("a1", 4, [] { Save().data.continuePoint = 2; });
-    Save().SavePresent("a1", 4, [] { Save().data.continuePoint = 4; });
+    Save().SavePresent(a1, [] { Save().data.continuePoint = 2; });
+    Save().SavePresent(a1, [] { Save().data.continuePoint = 4; });
     Save().SaveDialogAccepted(9, [] {});
     Start();
     EXPECT_TRUE(Save().IsDialogAccepted(9));
     EXPECT_TRUE(Save().IsCredited("7f3"));
-    EXPECT_TRUE(Save().IsPresentTaken("a1", 4));
-    EXPECT_FALSE(Save().IsPresentTaken("b2", 4)) << "another player's";
+    EXPECT_TRUE(Save().IsPresentTaken(a1));
+    EXPECT_FALSE(Save().IsPresentTaken({a1.Server, "b2", 4})) << "another player's";
+    EXPECT_FALSE(Save().IsPresentTaken({GameSettings::kBuiltInServer, "a1", 4})) << "another server's";
     EXPECT_EQ(Save().data.diamondPoint, 6);
     EXPECT_EQ(Save().data.continuePoint, 2) << "granted once";
-    EXPECT_EQ(Save().UnreportedPresents().size(), 1u);
+    EXPECT_EQ(Save().UnreportedPresents(a1.Server).size(), 1u);
+    EXPECT_THAT(Save().UnreportedPresents(GameSettings::kBuiltInServer), testing::IsEmpty());
+}
+
+TEST_F(SaveRecord, APresentKeptBeforePresentsWereKnownByTheirServerIsThatOfTheServerInUse) {
+    Start().Quit();
+    game.reset();
+    {
+        engine::Database file(SaveFile());
+        file.Execute("DROP TABLE Tbl_Present");
+        file.Execute(
+            "CREATE TABLE Tbl_Present (Device_Id TEXT, Present_Id INTEGER, Reported INTEGER, "
+            "PRIMARY KEY (Device_Id, Present_Id))");
+        file.Execute("INSERT INTO Tbl_Present VALUES ('a1', 4, 0), ('a1', 5, 1)");
+    }
+    settings += "[servers]\ngame = \"http://127.0.0.1:9\"\n";
+    Start();
+    EXPECT_TRUE(Save().IsPresentTaken({"http://127.0.0.1:9", "a1", 4}));
+    EXPECT_TRUE(Save().IsPresentTaken({"http://127.0.0.1:9", "a1", 5}));
+    EXPECT_FALSE(Save().IsPresentTaken({GameSettings::kBuiltInServer, "a1", 4}));
+    const std::vector<Tbl_Present> unreported = Save().UnreportedPresents("http://127.0.0.1:9");
+    ASSERT_EQ(unreported.size(), 1u);
+    EXPECT_EQ(unreported.front().Present_Id, 4);
 }
 
 TEST_F(SaveRecord, ReadsAPointOrACommaAndKeepsTheDefaultForAnythingElse) {

@@ -43,6 +43,27 @@ protected:
 
     static std::string Get(int row) { return fmt::format("Present{}/Get", row); }
 
+    /// Settings that name this game server.
+    static std::string Naming(const std::string& url) {
+        return fmt::format("[device]\ncountry = \"US\"\n[servers]\ngame = \"{}\"\n", url);
+    }
+
+    /// The reports of a present taken among these requests.
+    template <class Request>
+    static long Reports(const std::vector<Request>& requests) {
+        return std::ranges::count_if(
+            requests, [](const Request& request) { return request.path.ends_with("requestPresentItem"); });
+    }
+
+    /// The presents that a stand-in server counts taken, by its file.
+    static int TakenOn(const std::filesystem::path& file) {
+        int count = 0;
+        engine::Database(file).ForEachRow("SELECT count(*) AS n FROM presents WHERE taken_time IS NOT NULL",
+                                          {},
+                                          [&](const engine::Database::Row& row) { count = row.Int("n"); });
+        return count;
+    }
+
     std::optional<LoopbackServer> server;
 };
 
@@ -183,19 +204,8 @@ TEST_F(Gifts, APresentIsPaidOnceThoughTheServerIsNotToldThatItWasTakenUntilLater
             return LoopbackServer::Reply{.status = 503};
         return LoopbackServer::Forward(far.Url(), request);
     });
-    settings = fmt::format("[device]\ncountry = \"US\"\n[servers]\ngame = \"{}\"\n", proxy.Url());
-    const auto told = [&] {
-        return std::ranges::count_if(proxy.Requests(), [](const LoopbackServer::Request& request) {
-            return request.path.ends_with("requestPresentItem");
-        });
-    };
-    const auto taken = [&] {
-        int count = 0;
-        engine::Database(folder / "far.db")
-            .ForEachRow("SELECT count(*) AS n FROM presents WHERE taken_time IS NOT NULL", {},
-                        [&](const engine::Database::Row& row) { count = row.Int("n"); });
-        return count;
-    };
+    settings = Naming(proxy.Url());
+    const auto told = [&] { return Reports(proxy.Requests()); };
 
     StartOnMap(0);
     Press("Presents");
@@ -218,13 +228,97 @@ TEST_F(Gifts, APresentIsPaidOnceThoughTheServerIsNotToldThatItWasTakenUntilLater
         EXPECT_GT(told(), toldAtLaunch);
         EXPECT_EQ(Record().diamondPoint, 5);
     }
-    EXPECT_EQ(taken(), 0);
+    EXPECT_EQ(TakenOn(folder / "far.db"), 0);
 
     refusing = false;
     game->Quit();
     StartOnMap(0);
-    EXPECT_EQ(taken(), 1) << "told at launch";
+    EXPECT_EQ(TakenOn(folder / "far.db"), 1) << "told at launch";
     EXPECT_FALSE(Reaches("Presents")) << "nothing waits";
+    EXPECT_EQ(Record().diamondPoint, 5);
+}
+
+TEST_F(Gifts, EachServerPaysItsOwnPresentsThoughTheyAreNumberedAlike) {
+    // Every stand-in numbers its presents from 1, and welcomes each player with 5 diamonds.
+    const server::Server named(server::Options{.database = folder / "named.db"});
+    const struct {
+        const char* first;
+        std::string settings;
+        bool builtIn;
+    } cases[] = {
+        {"the game's own stand-in", settings, true},
+        {"a stand-in that the settings name", Naming(named.Url()), false},
+    };
+    for (int row = 0; const auto& [first, firstSettings, builtIn] : cases) {
+        SCOPED_TRACE(first);
+        game.reset();
+        dataFolder = fmt::format("data{}", row);
+        const std::filesystem::path otherFile = folder / fmt::format("other{}.db", row++);
+        const server::Server other(server::Options{.database = otherFile});
+        const std::filesystem::path firstFile =
+            builtIn ? folder / dataFolder / "server.db" : folder / "named.db";
+
+        settings = firstSettings;
+        StartOnMap(0);
+        Press("Presents");
+        Press(Get(1));
+        EXPECT_EQ(Record().diamondPoint, 5);
+
+        game->Quit();
+        settings = Naming(other.Url());
+        StartOnMap(0);
+        Press("Presents");
+        Press(Get(1));
+        EXPECT_EQ(Record().diamondPoint, 10) << "the other server's welcome";
+        game->Settle();
+        EXPECT_EQ(TakenOn(otherFile), 1);
+
+        // The first server forgets that it was taken, and offers it again, on a port of its own this time.
+        game->Quit();
+        engine::Database(firstFile).Execute("UPDATE presents SET taken_time = NULL");
+        settings = firstSettings;
+        StartOnMap(0);
+        Press("Presents");
+        EXPECT_FALSE(Reaches(Get(1)));
+        EXPECT_EQ(Record().diamondPoint, 10);
+        game->Settle();
+        EXPECT_EQ(TakenOn(firstFile), 1) << "told again";
+    }
+}
+
+TEST_F(Gifts, AReportGoesOnlyToTheServerThatOfferedThePresentAndEndsWhenItIsRefusedForGood) {
+    const server::Server far(server::Options{.database = folder / "far.db"});
+    const server::Server other(server::Options{.database = folder / "other.db"});
+    std::atomic<int> refusal = 503;  // What a report gets, in place of the far server's answer.
+    const LoopbackServer proxy([&](const LoopbackServer::Request& request) {
+        if (request.path.ends_with("requestPresentItem"))
+            return LoopbackServer::Reply{.status = refusal};
+        if (refusal == 404 && request.path.ends_with("requestPresentList"))
+            return LoopbackServer::Reply{.body = R"({"present_list": []})"};
+        return LoopbackServer::Forward(far.Url(), request);
+    });
+    settings = Naming(proxy.Url());
+    StartOnMap(0);
+    Press("Presents");
+    Press(Get(1));
+    EXPECT_EQ(Reports(proxy.Requests()), 1);
+
+    game->Quit();
+    settings = Naming(other.Url());
+    StartOnMap(0);
+    EXPECT_EQ(Reports(other.Received()), 0) << "the far server's present";
+    EXPECT_TRUE(Reaches("Presents"));
+    EXPECT_EQ(TakenOn(folder / "other.db"), 0);
+
+    // 404: the far server has lost the present, and will never have it again.
+    refusal = 404;
+    game->Quit();
+    settings = Naming(proxy.Url());
+    StartOnMap(0);
+    EXPECT_EQ(Reports(proxy.Requests()), 2) << "sent again at launch";
+    game->Quit();
+    StartOnMap(0);
+    EXPECT_EQ(Reports(proxy.Requests()), 2) << "answered";
     EXPECT_EQ(Record().diamondPoint, 5);
 }
 

@@ -23,6 +23,7 @@
 #include "engine/device/resources.h"
 #include "engine/storage/database.h"
 #include "engine/storage/file.h"
+#include "framework/basic/game_settings.h"
 #include "host/save_file.h"
 #include "support/program.h"
 #include "support/temp_dir.h"
@@ -246,7 +247,7 @@ protected:
 
     /// The first two stages coach the player, whose shots they choose.
     void SkipTheTutorial() const {
-        host::PrepareSaveFile(SaveFile());
+        host::PrepareSaveFile(SaveFile(), GameSettings::kBuiltInServer);
         engine::Database(SaveFile()).Execute("INSERT INTO Tbl_Stage VALUES (0, 1, 3), (0, 2, 3)");
     }
 
@@ -261,7 +262,7 @@ protected:
 
     /// Opens the file as the game's start does, and reads it.
     Saved Read() const {
-        host::PrepareSaveFile(SaveFile());
+        host::PrepareSaveFile(SaveFile(), GameSettings::kBuiltInServer);
         engine::Database file(SaveFile());
         Saved saved;
         file.ForEachRow("SELECT Stage_Id, Stage_Data FROM Tbl_Stage WHERE Game_Mode = 0", {},

@@ -89,24 +89,28 @@ void ORMAccess::InsertCredit(const std::string& transactionId) {
     database().Execute(" INSERT INTO Tbl_Credit VALUES(?);", {transactionId});
 }
 
-bool ORMAccess::HasPresent(const std::string& deviceId, int presentId) {
+bool ORMAccess::HasPresent(const Tbl_Present& present) {
     return !database()
-                .Query<Tbl_Present>(" SELECT * FROM Tbl_Present where Device_Id = ? and Present_Id = ? ",
-                                    {deviceId, presentId})
+                .Query<Tbl_Present>(
+                    " SELECT * FROM Tbl_Present where Server = ? and Device_Id = ? and Present_Id = ? ",
+                    {present.Server, present.Device_Id, present.Present_Id})
                 .empty();
 }
 
-void ORMAccess::InsertPresent(const std::string& deviceId, int presentId) {
-    database().Execute(" INSERT INTO Tbl_Present VALUES(?, ?, 0);", {deviceId, presentId});
+void ORMAccess::InsertPresent(const Tbl_Present& present) {
+    database().Execute(" INSERT INTO Tbl_Present VALUES(?, ?, ?, 0);",
+                       {present.Server, present.Device_Id, present.Present_Id});
 }
 
-void ORMAccess::UpdatePresentReported(const std::string& deviceId, int presentId) {
-    database().Execute(" Update Tbl_Present set Reported = 1  Where Device_Id = ? and Present_Id = ?",
-                       {deviceId, presentId});
+void ORMAccess::UpdatePresentReported(const Tbl_Present& present) {
+    database().Execute(
+        " Update Tbl_Present set Reported = 1  Where Server = ? and Device_Id = ? and Present_Id = ?",
+        {present.Server, present.Device_Id, present.Present_Id});
 }
 
-std::vector<Tbl_Present> ORMAccess::GetUnreportedPresents() {
-    return database().Query<Tbl_Present>(" SELECT * FROM Tbl_Present where Reported = 0 ");
+std::vector<Tbl_Present> ORMAccess::GetUnreportedPresents(const std::string& server) {
+    return database().Query<Tbl_Present>(" SELECT * FROM Tbl_Present where Server = ? and Reported = 0 ",
+                                         {server});
 }
 
 bool ORMAccess::HasDialog(int dialogId) {

@@ -35,11 +35,12 @@ public:
     bool HasCredit(const std::string& transactionId);
     void InsertCredit(const std::string& transactionId);
 
-    /// Whether the record holds this present of the server's, and those whose report has had no answer.
-    bool HasPresent(const std::string& deviceId, int presentId);
-    void InsertPresent(const std::string& deviceId, int presentId);
-    void UpdatePresentReported(const std::string& deviceId, int presentId);
-    std::vector<Tbl_Present> GetUnreportedPresents();
+    /// Whether the record holds this present, by its server, player and id; and those of a server whose
+    /// report has had no answer.
+    bool HasPresent(const Tbl_Present& present);
+    void InsertPresent(const Tbl_Present& present);
+    void UpdatePresentReported(const Tbl_Present& present);
+    std::vector<Tbl_Present> GetUnreportedPresents(const std::string& server);
 
     bool HasDialog(int dialogId);
     void InsertDialog(int dialogId);

@@ -197,21 +197,20 @@ bool SaveData::IsCredited(const std::string& transactionId) {
     return oRMAccess && !transactionId.empty() && oRMAccess->HasCredit(transactionId);
 }
 
-void SaveData::SavePresent(const std::string& deviceId, int presentId, const std::function<void()>& grant) {
-    SaveOnce(IsPresentTaken(deviceId, presentId), grant,
-             [&] { oRMAccess->InsertPresent(deviceId, presentId); });
+void SaveData::SavePresent(const Tbl_Present& present, const std::function<void()>& grant) {
+    SaveOnce(IsPresentTaken(present), grant, [&] { oRMAccess->InsertPresent(present); });
 }
 
-bool SaveData::IsPresentTaken(const std::string& deviceId, int presentId) {
-    return oRMAccess && oRMAccess->HasPresent(deviceId, presentId);
+bool SaveData::IsPresentTaken(const Tbl_Present& present) {
+    return oRMAccess && oRMAccess->HasPresent(present);
 }
 
-void SaveData::SavePresentReported(const std::string& deviceId, int presentId) {
-    SaveWith([&] { oRMAccess->UpdatePresentReported(deviceId, presentId); });
+void SaveData::SavePresentReported(const Tbl_Present& present) {
+    SaveWith([&] { oRMAccess->UpdatePresentReported(present); });
 }
 
-std::vector<Tbl_Present> SaveData::UnreportedPresents() {
-    return oRMAccess ? oRMAccess->GetUnreportedPresents() : std::vector<Tbl_Present>{};
+std::vector<Tbl_Present> SaveData::UnreportedPresents(const std::string& server) {
+    return oRMAccess ? oRMAccess->GetUnreportedPresents(server) : std::vector<Tbl_Present>{};
 }
 
 void SaveData::SaveDialogAccepted(int dialogId, const std::function<void()>& grant) {

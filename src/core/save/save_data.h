@@ -78,15 +78,16 @@ public:
     void SaveCredit(const std::string& transactionId);
     bool IsCredited(const std::string& transactionId);
 
-    /// Grants a present of the game server's by `grant`, and saves the record with its id in the same
-    /// transaction, so that the present is granted once however often the server offers it. Nothing is
-    /// granted for one that the record holds already.
-    void SavePresent(const std::string& deviceId, int presentId, const std::function<void()>& grant);
-    bool IsPresentTaken(const std::string& deviceId, int presentId);
-    /// The server has answered the report that it was taken.
-    void SavePresentReported(const std::string& deviceId, int presentId);
-    /// Those whose report has had no answer yet.
-    std::vector<Tbl_Present> UnreportedPresents();
+    /// Grants a present of a game server's by `grant`, and saves the record with the present in the same
+    /// transaction, so that it is granted once however often its server offers it. Nothing is granted for one
+    /// that the record holds already. A present is known by its server, its player and its id, since every
+    /// server numbers its own.
+    void SavePresent(const Tbl_Present& present, const std::function<void()>& grant);
+    bool IsPresentTaken(const Tbl_Present& present);
+    /// Its server has answered the report that it was taken, or refused it for good.
+    void SavePresentReported(const Tbl_Present& present);
+    /// This server's, whose report has had no answer yet.
+    std::vector<Tbl_Present> UnreportedPresents(const std::string& server);
 
     /// As `SavePresent`, for an information dialog that is shown until it is answered and was accepted: its
     /// reward is paid once, whatever becomes of the stored settings that keep the answer.

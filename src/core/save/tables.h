@@ -48,15 +48,16 @@ struct Tbl_Credit {
     static Tbl_Credit From(const engine::Database::Row& row) { return {row.Text("Transaction_Id")}; }
 };
 
-/// A present of the game server's that the record has been given, so that a present offered again is not;
-/// and whether the server has heard that it was taken.
+/// A present of a game server's that the record has been given, so that a present offered again is not;
+/// and whether that server has answered the report that it was taken.
 struct Tbl_Present {
-    std::string Device_Id;  ///< The player's, on the server that sent it.
+    std::string Server;     ///< As `GameSettings::gameServerName`: each server numbers its own presents.
+    std::string Device_Id;  ///< The player's, which is the same on every server.
     int Present_Id = 0;
     int Reported = 0;
 
     static Tbl_Present From(const engine::Database::Row& row) {
-        return {row.Text("Device_Id"), row.Int("Present_Id"), row.Int("Reported")};
+        return {row.Text("Server"), row.Text("Device_Id"), row.Int("Present_Id"), row.Int("Reported")};
     }
 };
 

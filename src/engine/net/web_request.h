@@ -32,6 +32,9 @@ public:
     /// Why the request failed, or empty text. A status of 400 or more is a failure.
     const std::string& Error() const { return state->error; }
 
+    /// The reply's HTTP status, or 0 when none came.
+    int Status() const { return state->status; }
+
     /// The bytes of the reply, whatever its status. Empty until all of them have arrived.
     const std::string& Text() const { return state->text; }
 
@@ -48,6 +51,7 @@ private:
         std::string url;
         std::string text;
         std::string error;
+        int status = 0;
         bool done = false;
     };
 

@@ -80,6 +80,7 @@ void WebTransfer::Finish(int result, std::string reason) {
 
     long status = 0;
     curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+    state.status = static_cast<int>(status);
     if (status >= kFirstErrorStatus)
         state.error = fmt::format("HTTP status {}", status);
     state.text = std::move(received);

@@ -14,6 +14,11 @@ struct GameSettings {
     std::string analyticsServer;
     std::string promotionServer;
 
+    /// Names the game server for good, in what the record keeps of its presents: its address as the settings
+    /// give it, or `kBuiltInServer` for the built-in stand-in, whose port changes at every launch.
+    std::string gameServerName;
+    static constexpr const char* kBuiltInServer = "built-in";
+
     // The promotion's files are in MORE_<access code>/<folder>/ on its server. The stand-in takes any code.
     std::string promotionAccessCode = "0000000000";
     std::string promotionFolder = "330_Gemfrolic";

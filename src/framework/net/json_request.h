@@ -23,6 +23,9 @@ public:
     /// Whether a reply has come that looks like a JSON object.
     bool IsJason() const { return web && web->IsJson(); }
 
+    /// The reply's HTTP status, or 0 when none has come.
+    int Status() const { return web ? web->Request().Status() : 0; }
+
     /// Logs the address, the error or the reply, and the form.
     void DebugLog() const;
 

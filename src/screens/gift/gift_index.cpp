@@ -5,6 +5,7 @@
 #include "core/save/save_data.h"
 #include "engine/scene/wiring.h"
 #include "engine/widgets/text_layout.h"
+#include "framework/basic/game_settings.h"
 #include "screens/gift/present_kind.h"
 
 namespace {
@@ -47,10 +48,10 @@ void GiftIndex::ShowTaken() {
 }
 
 void GiftIndex::ShowIfTaken() {
-    if (!SaveData::instance->IsPresentTaken(Global::deviceId, present.id))
+    if (!SaveData::instance->IsPresentTaken(Kept()))
         return;
     ShowTaken();
-    MainManager::ReportPresentTaken(Global::deviceId, present.id);
+    MainManager::ReportPresentTaken(Kept());
 }
 
 void GiftIndex::OnClick() {
@@ -63,10 +64,15 @@ void GiftIndex::OnClick() {
 void GiftIndex::GetGift() {
     // Saved with its id before the server hears that it is taken, so that a kill or a report that gets no
     // answer can neither lose it nor have it granted again.
-    SaveData::instance->SavePresent(Global::deviceId, present.id, [this] {
-        GrantPresent(present.presentType, present.elementVolume, present.elementId);
-    });
-    MainManager::ReportPresentTaken(Global::deviceId, present.id);
+    SaveData::instance->SavePresent(
+        Kept(), [this] { GrantPresent(present.presentType, present.elementVolume, present.elementId); });
+    MainManager::ReportPresentTaken(Kept());
+}
+
+Tbl_Present GiftIndex::Kept() const {
+    return {.Server = GameSettings::Current().gameServerName,
+            .Device_Id = Global::deviceId,
+            .Present_Id = present.id};
 }
 
 void GiftIndex::RemoveButton() {

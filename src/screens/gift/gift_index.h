@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dialog/touch_message.h"
+#include "core/save/tables.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "screens/gift/gift_winodw.h"
@@ -30,6 +31,8 @@ private:
     void OnClick();
     void GetGift();
     void RemoveButton();
+    /// How the record knows this present: by the server that offers it, the player and its id.
+    Tbl_Present Kept() const;
 
     GiftWinodw::Data::Present present;
 };
