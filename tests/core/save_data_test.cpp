@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "engine/device/calendar.h"
@@ -191,6 +192,42 @@ TEST_F(SaveRecord, ARecordThatCannotBeReadAfterTheCheckStopsTheGameAndIsLeftAsIt
                 testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
                     testing::HasSubstr("save.db"), testing::HasSubstr("restore it from a backup"))));
     EXPECT_TRUE(engine::ReadFile(SaveFile()) == before);
+}
+
+TEST_F(SaveRecord, ALookupThatCannotBeReadStopsTheGameWithTheFileWhereverItIs) {
+    Start().Quit();
+    game.reset();
+    // Rows that the check at start passes, as it reads none of their values.
+    {
+        engine::Database file(SaveFile());
+        file.Execute("DROP TABLE Tbl_Dialog");
+        file.Execute("CREATE TABLE Tbl_Dialog (Dialog_Id)");
+        file.Execute("INSERT INTO Tbl_Dialog VALUES (987.0)");
+        file.Execute("INSERT INTO Tbl_Present VALUES ('built-in', 'd1', 4, 'yes')");
+        file.Execute("INSERT INTO Tbl_Score VALUES ('many', 'Ann', 'US', '2026-12-31 10:00:00')");
+    }
+    const auto stops = testing::ThrowsMessage<engine::Unrecoverable>(
+        testing::AllOf(testing::HasSubstr("save.db is damaged"), testing::HasSubstr("no whole number")));
+    Start();
+    const std::function<void()> lookups[] = {
+        [] { Save().IsDialogAccepted(987); },
+        [] {
+            Save().IsPresentTaken({GameSettings::kBuiltInServer, "d1", 4});
+        },
+        [] { Save().GetScore(); },
+    };
+    for (const auto& lookup : lookups)
+        EXPECT_THAT(lookup, stops);
+
+    // At launch, where the start would go on without the rest of itself.
+    game.reset();
+    engine::Database(SaveFile()).Execute("UPDATE Tbl_Present SET Present_Id = 'four', Reported = 0");
+    EXPECT_THAT([this] { Start(); }, stops);
+    std::string kept;
+    engine::Database(SaveFile())
+        .ForEachRow("SELECT Present_Id FROM Tbl_Present", {},
+                    [&](const engine::Database::Row& row) { kept = row.Text("Present_Id"); });
+    EXPECT_EQ(kept, "four");
 }
 
 TEST_F(SaveRecord, ACounterThatIsNoWholeNumberStopsTheGameAndIsLeftAsItIs) {

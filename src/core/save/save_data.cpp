@@ -104,6 +104,17 @@ void LogContext() {
 
 }  // namespace
 
+template <class Lookup>
+auto SaveData::UseFile(const Lookup& lookup) -> decltype(lookup()) {
+    try {
+        return lookup();
+    } catch (const engine::Unrecoverable&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        throw engine::Unrecoverable(SaveFileFailure(oRMAccess->dbManager->File(), error));
+    }
+}
+
 void SaveData::Describe(engine::Wiring& wiring) const {
     wiring.Needs(oRMAccess);
 }
@@ -194,7 +205,8 @@ void SaveData::SaveCredit(const std::string& transactionId) {
 }
 
 bool SaveData::IsCredited(const std::string& transactionId) {
-    return oRMAccess && !transactionId.empty() && oRMAccess->HasCredit(transactionId);
+    return oRMAccess && !transactionId.empty() &&
+           UseFile([&] { return oRMAccess->HasCredit(transactionId); });
 }
 
 void SaveData::SavePresent(const Tbl_Present& present, const std::function<void()>& grant) {
@@ -202,7 +214,7 @@ void SaveData::SavePresent(const Tbl_Present& present, const std::function<void(
 }
 
 bool SaveData::IsPresentTaken(const Tbl_Present& present) {
-    return oRMAccess && oRMAccess->HasPresent(present);
+    return oRMAccess && UseFile([&] { return oRMAccess->HasPresent(present); });
 }
 
 void SaveData::SavePresentReported(const Tbl_Present& present) {
@@ -210,7 +222,8 @@ void SaveData::SavePresentReported(const Tbl_Present& present) {
 }
 
 std::vector<Tbl_Present> SaveData::UnreportedPresents(const std::string& server) {
-    return oRMAccess ? oRMAccess->GetUnreportedPresents(server) : std::vector<Tbl_Present>{};
+    return oRMAccess ? UseFile([&] { return oRMAccess->GetUnreportedPresents(server); })
+                     : std::vector<Tbl_Present>{};
 }
 
 void SaveData::SaveDialogAccepted(int dialogId, const std::function<void()>& grant) {
@@ -218,7 +231,7 @@ void SaveData::SaveDialogAccepted(int dialogId, const std::function<void()>& gra
 }
 
 bool SaveData::IsDialogAccepted(int dialogId) {
-    return oRMAccess && oRMAccess->HasDialog(dialogId);
+    return oRMAccess && UseFile([&] { return oRMAccess->HasDialog(dialogId); });
 }
 
 void SaveData::SaveOnce(bool held, const std::function<void()>& grant, const std::function<void()>& keep) {
@@ -256,19 +269,13 @@ void SaveData::SaveScore(int score) {
 }
 
 void SaveData::Write(const std::function<void()>& writes) {
-    try {
-        oRMAccess->Transaction(writes);
-    } catch (const engine::Unrecoverable&) {
-        throw;
-    } catch (const std::runtime_error& error) {
-        // Rolled back, so the file keeps what was saved before; but the game must not go on showing what
-        // it could not save.
-        throw engine::Unrecoverable(SaveFileFailure(oRMAccess->dbManager->File(), error));
-    }
+    // Rolled back, so the file keeps what was saved before; but the game must not go on showing what it
+    // could not save.
+    UseFile([&] { oRMAccess->Transaction(writes); });
 }
 
 std::vector<Tbl_Score> SaveData::GetScore() {
-    return oRMAccess->GetDataScore();
+    return UseFile([&] { return oRMAccess->GetDataScore(); });
 }
 
 void SaveData::Commit() {

@@ -125,6 +125,11 @@ private:
     /// Runs the writes in one transaction. One that fails stops the game, with the file left as it was.
     void Write(const std::function<void()>& writes);
 
+    /// Runs a use of the file, whose failure stops the game: it cannot go on with a record that it cannot
+    /// read or keep.
+    template <class Lookup>
+    auto UseFile(const Lookup& lookup) -> decltype(lookup());
+
     /// Grants, and saves the record with the grant's id by `keep`, unless the record holds that id already.
     void SaveOnce(bool held, const std::function<void()>& grant, const std::function<void()>& keep);
 };
