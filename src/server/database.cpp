@@ -10,7 +10,7 @@ namespace server {
 namespace {
 
 constexpr int kApplicationId = 0x504C4B53;  // "PLKS"
-constexpr int kBusyMilliseconds = 2000;
+constexpr int kBusyMilliseconds = 5000;
 
 constexpr const char* kSchema = R"(
     CREATE TABLE players(
@@ -38,6 +38,9 @@ struct Failure : std::runtime_error {
                primary == SQLITE_PERM ||
                (primary == SQLITE_IOERR && code != SQLITE_IOERR_READ && code != SQLITE_IOERR_SHORT_READ);
     }
+
+    /// Another program held the file for longer than a use of it waits.
+    bool IsInUse() const { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
     int code;
 };
@@ -71,6 +74,14 @@ std::runtime_error Unwritable(const std::filesystem::path& file, const char* rea
         file.string(), reason));
 }
 
+std::runtime_error InUse(const std::filesystem::path& file, const char* reason) {
+    return std::runtime_error(
+        fmt::format("{} is in use by another program ({}); close that program, then start again: what was "
+                    "saved before is "
+                    "kept",
+                    file.string(), reason));
+}
+
 std::runtime_error Damaged(const std::filesystem::path& file, const char* reason) {
     return std::runtime_error(
         fmt::format("{} cannot be used ({}); restore it, or move it away to start with empty rankings",
@@ -89,6 +100,8 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
         sqlite3_busy_timeout(opened, kBusyMilliseconds);
         Prepare();
     } catch (const Failure& error) {
+        if (error.IsInUse())
+            throw InUse(file, error.what());
         throw error.IsRefusedWrite() ? Unwritable(file, error.what()) : Damaged(file, error.what());
     } catch (const std::runtime_error& error) {
         throw Damaged(file, error.what());

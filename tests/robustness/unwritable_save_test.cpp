@@ -1,11 +1,15 @@
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 
 #include "core/save/save_data.h"
 #include "engine/storage/database.h"
+#include "engine/storage/file.h"
 #include "playthrough/road.h"
 
 namespace {
@@ -41,6 +45,16 @@ private:
     rlimit before{};
     // Or the signal that a write past the limit raises would end the test.
     decltype(std::signal(SIGXFSZ, SIG_IGN)) handler = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// As a backup or a shell that holds the file with a write of its own under way, in another connection.
+class InUse : public Unwritable {
+public:
+    explicit InUse(const std::filesystem::path& file) : other(file) { other.Execute("BEGIN EXCLUSIVE"); }
+    ~InUse() override { other.Execute("ROLLBACK"); }
+
+private:
+    engine::Database other;
 };
 
 class UnwritableSave : public Road {
@@ -104,6 +118,22 @@ std::unique_ptr<Unwritable> MakeReadOnly() {
     return std::make_unique<ReadOnly>();
 }
 
+std::unique_ptr<Unwritable> MakeInUse() {
+    return std::make_unique<InUse>(SaveData::instance->oRMAccess->dbManager->File());
+}
+
+testing::Matcher<std::string> TellsOfAFileThatTakesNoWrites(const std::filesystem::path& file) {
+    return testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr("free some space"),
+                          testing::HasSubstr("writable"));
+}
+
+testing::Matcher<std::string> TellsOfAFileInUse(const std::filesystem::path& file) {
+    return testing::AllOf(testing::HasSubstr(file.string() + " is in use by another program"),
+                          testing::HasSubstr("close that program"),
+                          testing::HasSubstr("what was saved before is kept"),
+                          testing::Not(testing::HasSubstr("damaged")));
+}
+
 TEST_F(UnwritableSave, AWriteThatFailsStopsTheGameWithTheFileAndWhatToDoAndKeepsWhatWasSaved) {
     using Step = void (UnwritableSave::*)();
     // On a full disk the purchase server could not take the payment in the first place.
@@ -112,15 +142,20 @@ TEST_F(UnwritableSave, AWriteThatFailsStopsTheGameWithTheFileAndWhatToDoAndKeeps
         Step start;
         Step act;
         std::unique_ptr<Unwritable> (*cause)();
+        testing::Matcher<std::string> (*told)(const std::filesystem::path&) = TellsOfAFileThatTakesNoWrites;
     } cases[] = {
         {"clearing a stage on a full disk", &UnwritableSave::StartAStage, &UnwritableSave::ClearAStage,
          MakeFull},
         {"clearing a stage when read-only", &UnwritableSave::StartAStage, &UnwritableSave::ClearAStage,
          MakeReadOnly},
+        {"clearing a stage while another program holds the file", &UnwritableSave::StartAStage,
+         &UnwritableSave::ClearAStage, MakeInUse, TellsOfAFileInUse},
         {"buying a pack when read-only", &UnwritableSave::StartOnTheMap, &UnwritableSave::BuyAPack,
          MakeReadOnly},
         {"quitting on a full disk", &UnwritableSave::StartOnTheTitle, &UnwritableSave::Quit, MakeFull},
         {"quitting when read-only", &UnwritableSave::StartOnTheTitle, &UnwritableSave::Quit, MakeReadOnly},
+        {"quitting while another program holds the file", &UnwritableSave::StartOnTheTitle,
+         &UnwritableSave::Quit, MakeInUse, TellsOfAFileInUse},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.doing);
@@ -128,9 +163,7 @@ TEST_F(UnwritableSave, AWriteThatFailsStopsTheGameWithTheFileAndWhatToDoAndKeeps
         const int diamonds = Record().diamondPoint;
         const std::string saved = Held();
         auto unwritable = test.cause();
-        EXPECT_THAT(StopOf([&] { (this->*test.act)(); }),
-                    testing::AllOf(testing::HasSubstr(SaveFile().string()),
-                                   testing::HasSubstr("free some space"), testing::HasSubstr("writable")));
+        EXPECT_THAT(StopOf([&] { (this->*test.act)(); }), test.told(SaveFile()));
         unwritable.reset();
         game.reset();
         EXPECT_EQ(Held(), saved);
@@ -139,6 +172,53 @@ TEST_F(UnwritableSave, AWriteThatFailsStopsTheGameWithTheFileAndWhatToDoAndKeeps
         // The payment that could not be credited is still the store's to deliver.
         Start();
         EXPECT_EQ(Record().diamondPoint, diamonds + (test.act == &UnwritableSave::BuyAPack ? 6 : 0));
+    }
+}
+
+TEST_F(UnwritableSave, AFileThatAnotherProgramHoldsAtLaunchIsWaitedForAndThenToldAsInUse) {
+    Start().Quit();
+    game.reset();
+    const std::filesystem::path serverFile = folder / dataFolder / "server.db";
+    const struct {
+        const char* holding;
+        std::filesystem::path file;
+        std::chrono::milliseconds held;
+        const char* locking;  // A program holds the server's file, which has a log beside it, so.
+    } cases[] = {
+        {"the save file for a moment", SaveFile(), std::chrono::milliseconds(1500), "NORMAL"},
+        {"the save file", SaveFile(), std::chrono::minutes(1), "NORMAL"},
+        {"the server's file", serverFile, std::chrono::minutes(1), "EXCLUSIVE"},
+    };
+    for (const auto& [holding, file, held, locking] : cases) {
+        SCOPED_TRACE(holding);
+        const std::string before = engine::ReadFile(file);
+        std::promise<void> holds;
+        std::promise<void> release;
+        std::thread other([&] {
+            engine::Database connection(file);
+            connection.Execute(std::string("PRAGMA locking_mode = ") + locking);
+            connection.Execute("BEGIN EXCLUSIVE");
+            connection.Execute("SELECT count(*) FROM sqlite_master");
+            holds.set_value();
+            release.get_future().wait_for(held);
+            connection.Execute("ROLLBACK");
+        });
+        holds.get_future().wait();
+        std::string said = "it started";
+        try {
+            Start();
+        } catch (const std::runtime_error& stop) {
+            said = stop.what();
+        }
+        release.set_value();
+        other.join();
+        game.reset();
+        if (held < std::chrono::seconds(5)) {
+            EXPECT_EQ(said, "it started");
+        } else {
+            EXPECT_THAT(said, TellsOfAFileInUse(file));
+            EXPECT_TRUE(engine::ReadFile(file) == before);
+        }
     }
 }
 

@@ -23,6 +23,8 @@ std::string DamagedSaveFile(const std::filesystem::path& file, std::string_view 
 
 std::string SaveFileFailure(const std::filesystem::path& file, const std::exception& error) {
     const auto* failure = dynamic_cast<const engine::Database::Failure*>(&error);
+    if (failure && failure->IsInUse())
+        return engine::FileInUse(file, error.what());
     return failure && failure->IsRefusedWrite() ? engine::UnwritableFile(file, error.what())
                                                 : DamagedSaveFile(file, error.what());
 }

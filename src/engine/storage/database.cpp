@@ -20,7 +20,13 @@ int Bind(sqlite3_stmt& statement, int position, std::string_view text) {
                              static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+constexpr int kLockWaitMilliseconds = 5000;
+
 }  // namespace
+
+bool Database::Failure::IsInUse() const {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
 
 bool Database::Failure::IsRefusedWrite() const {
     switch (code & 0xff) {
@@ -75,6 +81,7 @@ Database::Database(const std::filesystem::path& file, Open open) : connection(nu
     const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
     Check(status);
+    sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
 }
 
 void Database::ForEachRow(std::string_view sql, Parameters parameters,

@@ -18,7 +18,8 @@ struct sqlite3_stmt;
 namespace engine {
 
 /// An SQLite file. Values reach it only as bound parameters, and every failure throws `std::runtime_error`:
-/// SQLite's own as a `Database::Failure`.
+/// SQLite's own as a `Database::Failure`. A use of it waits a few seconds for a lock that another program
+/// holds, such as a backup or a shell, before it fails.
 class Database {
 public:
     enum class Open { Existing, OrCreate };
@@ -30,6 +31,8 @@ public:
         /// The file, its folder or its disk would not take a write: read-only, full, failing or another's.
         /// The file may well be whole.
         bool IsRefusedWrite() const;
+        /// Another program held the file for longer than a use of it waits.
+        bool IsInUse() const;
 
         int code;  ///< SQLite's extended result code.
     };

@@ -16,4 +16,7 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 /// What the player is told of a file of theirs that takes no more writes, and is left as it was.
 std::string UnwritableFile(const std::filesystem::path& file, std::string_view reason);
 
+/// What the player is told of a file of theirs that another program holds, and is left as it was.
+std::string FileInUse(const std::filesystem::path& file, std::string_view reason);
+
 }  // namespace engine
