@@ -158,6 +158,9 @@ private:
         } catch (const Refusal& refusal) {
             SendError(refusal.status, refusal, response);
         } catch (const std::exception& error) {
+            // The client hears only that it failed, so its owner must hear why: a full disk, a file held.
+            fmt::print(stderr, "stand-in server: cannot answer {} {} ({})\n", sent.method, sent.path,
+                       error.what());
             SendError(kServerError, error, response);
         }
     }

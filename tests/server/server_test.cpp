@@ -9,6 +9,7 @@
 #include <atomic>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/database.h"
 #include "engine/storage/file.h"
 #include "server/database.h"
 #include "support/play.h"
@@ -374,6 +375,23 @@ TEST_F(StandInServer, NamesWhatStopsItFromStarting) {
                     ThrowsMessage<std::runtime_error>(HasSubstr("server.db cannot be used")));
         EXPECT_EQ(engine::ReadFile(folder / "server.db"), damaged);
     }
+}
+
+TEST_F(StandInServer, TellsWhyItCouldNotAnswerARequest) {
+    const std::string device = Join("Ann");
+    engine::Database other(folder / "server.db");
+    other.Execute("BEGIN IMMEDIATE");
+    httplib::Client patient(server->Url());
+    patient.set_read_timeout(30s);  // Longer than the server waits for the file.
+    testing::internal::CaptureStderr();
+    const auto answer =
+        patient.Post(kRest + "user/requestPresentList", httplib::Params{{"device_id", device}});
+    ASSERT_TRUE(answer) << testing::internal::GetCapturedStderr();
+    EXPECT_EQ(answer->status, 500);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "stand-in server: cannot answer POST /plinkett4web/rest/user/requestPresentList (database is "
+              "locked)\n");
+    other.Execute("ROLLBACK");
 }
 
 using BuiltInServer = support::Play;
