@@ -1,5 +1,6 @@
 #include "core/save/save_data.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -174,6 +175,25 @@ TEST_F(SaveRecord, ADamagedFileIsNamedAndLeftAsItIs) {
         EXPECT_THAT([this] { Start(); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("save.db")));
         EXPECT_TRUE(engine::ReadFile(SaveFile()) == damaged);
+    }
+}
+
+TEST_F(SaveRecord, WhatIsNoFileInPlaceOfTheSaveFileIsToldAsWhatItIs) {
+    Start().Quit();
+    game.reset();
+    std::filesystem::remove(SaveFile());
+    const std::pair<std::function<void(const std::filesystem::path&)>, const char*> cases[] = {
+        {[](const auto& file) { std::filesystem::create_directory(file); }, "a folder"},
+        {[](const auto& file) { mkfifo(file.c_str(), 0600); }, "a named pipe"},
+        {[](const auto& file) { std::filesystem::create_symlink(file.string() + ".gone", file); },
+         "a link to nothing"},
+    };
+    for (const auto& [make, what] : cases) {
+        make(SaveFile());
+        EXPECT_THAT([this] { Start(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                        "save.db is not a file but " + std::string(what) + "; move it away")));
+        std::filesystem::remove(SaveFile());
     }
 }
 
