@@ -15,7 +15,8 @@ public:
     engine::Ref<engine::Sprite> fillterSprite;  ///< Fades with the cover.
     float fadeTime = 0.5f;
 
-    /// Saves the record as the scene is left. Ignored, and saves nothing, while another change is under way.
+    /// Saves the record as the change is accepted, before the fade, so that what the scene showed is kept
+    /// however the next one ends. Ignored, and saves nothing, while another change is under way.
     void Load(const std::string& sceneName);
 
     /// From a `Load` until the new scene is there.

@@ -16,7 +16,9 @@ public:
     /// be read throws `std::runtime_error`, and is left as it is.
     explicit Prefs(std::filesystem::path path = {});
 
-    /// Writes what is still unsaved. A failure is logged: the game has stopped for it already.
+    /// Writes what is still unsaved. Each step, pause and quit writes the settings, so this is only what
+    /// changed since, as in a step that a failure cut short: a failure here is logged, since a destructor
+    /// cannot stop the game, and its stop is under way already.
     ~Prefs();
 
     Prefs(const Prefs&) = delete;
