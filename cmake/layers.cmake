@@ -1,7 +1,9 @@
-# Adds the sources under a folder to a target, all but a main.cpp.
+# Adds the sources under a folder to a target, all but a main.cpp and those that match the other patterns.
 function(plinkett_add_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    foreach(pattern "/main\\.cpp$" ${ARGN})
+        list(FILTER sources EXCLUDE REGEX ${pattern})
+    endforeach()
     target_sources(${target} PRIVATE ${sources})
 endfunction()
 

@@ -1,6 +1,7 @@
 #include "host/desktop.h"
 
 #include <SDL_error.h>
+#include <SDL_messagebox.h>
 #include <SDL_misc.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,6 +13,26 @@
 #include "engine/device/log.h"
 
 namespace host::Desktop {
+namespace {
+
+/// SDL's message box breaks its text only where a line ends, so a long one gets line ends for some spaces.
+std::string BreakLines(std::string text) {
+    constexpr std::size_t kWidth = 72;
+    std::size_t lineStart = 0;
+    std::size_t lastSpace = std::string::npos;
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && text[at] != ' ')
+            continue;
+        if (at - lineStart > kWidth && lastSpace != std::string::npos) {
+            text[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+        }
+        lastSpace = at;
+    }
+    return text;
+}
+
+}  // namespace
 
 void OpenLink(const std::string& url) {
     // SDL starts xdg-open with the address as its one argument, not through a shell.
@@ -32,6 +53,11 @@ void Notify(const std::string& title, const std::string& text) {
     }
     // A service that is slow to answer must not hold up the game.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+void ShowFailure(const std::string& message) {
+    // SDL needs no set-up for the box, and without a display it only answers an error.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Plinkett", BreakLines(message).c_str(), nullptr);
 }
 
 }  // namespace host::Desktop

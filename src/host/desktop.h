@@ -11,4 +11,8 @@ void OpenLink(const std::string& url);
 /// Hands a notification to the desktop's notification service.
 void Notify(const std::string& title, const std::string& text);
 
+/// Shows why the game stops in the desktop's message box, until the player closes it. Where no box can be
+/// shown, it returns at once.
+void ShowFailure(const std::string& message);
+
 }  // namespace host::Desktop

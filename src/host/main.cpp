@@ -22,5 +22,6 @@ int main(int argc, char** argv) {
     host::Options options;
     return host::RunProgram(
         "plinkett", "A bubble-shooter puzzle game.", argc, argv,
-        [&](CLI::App& app) { host::AddOptions(app, options); }, [&] { return Play(options); });
+        [&](CLI::App& app) { host::AddOptions(app, options); }, [&] { return Play(options); },
+        host::Desktop::ShowFailure);
 }

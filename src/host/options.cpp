@@ -14,10 +14,12 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 
-void Complain(const std::string& program, std::string message) {
+/// Writes the message as one line on standard error, and gives that line without the name.
+std::string Complain(const std::string& program, std::string message) {
     std::ranges::replace_if(
         message, [](unsigned char letter) { return std::iscntrl(letter); }, ' ');
     fmt::print(stderr, "{}: {}\n", program, message);
+    return message;
 }
 
 // An unset shell variable must not send the game to the player's real folder without a word.
@@ -40,7 +42,8 @@ void AddOptions(CLI::App& app, Options& options) {
 }
 
 int RunProgram(const std::string& name, const std::string& description, int argc, const char* const* argv,
-               const std::function<void(CLI::App&)>& declareOptions, const std::function<int()>& body) {
+               const std::function<void(CLI::App&)>& declareOptions, const std::function<int()>& body,
+               const std::function<void(const std::string&)>& showFailure) {
     CLI::App app(description, name);
     try {
         app.set_version_flag("--version", name + " " + std::string(engine::Application::Version()));
@@ -53,7 +56,9 @@ int RunProgram(const std::string& name, const std::string& description, int argc
         Complain(name, fmt::format("{} (see --help)", error.what()));
         return kUsageStatus;
     } catch (const std::exception& error) {
-        Complain(name, error.what());
+        const std::string message = Complain(name, error.what());
+        if (showFailure)
+            showFailure(message);
         return EXIT_FAILURE;
     }
 }
