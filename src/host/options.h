@@ -22,7 +22,7 @@ void AddOptions(CLI::App& app, Options& options);
 
 /// The whole of a `main`: parses the options that `declareOptions` adds, answers `--help` and `--version`,
 /// and otherwise gives the exit status of `body`. A bad option (status 2) or an exception (status 1) becomes
-/// one line on standard error.
+/// one line on standard error. A write past the limit on a file's size fails, and ends nothing by itself.
 int RunProgram(const std::string& name, const std::string& description, int argc, const char* const* argv,
                const std::function<void(CLI::App&)>& declareOptions, const std::function<int()>& body);
 

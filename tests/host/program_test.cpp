@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
@@ -8,9 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/storage/database.h"
@@ -88,7 +91,8 @@ public:
                         _exit(126);
                 }
                 if (fileSize) {
-                    std::signal(SIGXFSZ, SIG_IGN);  // As on a full disk, a write fails and the game goes on.
+                    // As a shell leaves it, where a write past the limit ends the program unless it says no.
+                    std::signal(SIGXFSZ, SIG_DFL);
                     const rlimit limit{.rlim_cur = *fileSize, .rlim_max = *fileSize};
                     setrlimit(RLIMIT_FSIZE, &limit);
                 }
@@ -96,16 +100,31 @@ public:
             std::vector<std::string>{"HOME=" + folder.Path().string()});
         for (const int stream : {input, nowhere, output})
             close(stream);
-        int status = 0;
-        waitpid(child, &status, 0);
+        const int status = Wait(child);
         const std::string text = engine::ReadFile(said);
-        EXPECT_TRUE(WIFEXITED(status)) << text;
-        return WEXITSTATUS(status) == 0 ? "" : text;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << status << ": " << text;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : text;
     }
 
     std::filesystem::path File(const char* name) const { return folder / "data" / name; }
 
 private:
+    /// A program that waits for ever fails the test, and is stopped.
+    static int Wait(pid_t child) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int status = 0;
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                ADD_FAILURE() << "still running after a minute";
+                return status;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return status;
+    }
+
     support::TempDir folder;
 };
 
@@ -138,9 +157,9 @@ TEST(Program, AFileThatTakesNoWritesIsToldAsOneAndOnlyADamagedOneAsDamaged) {
         testing::Matcher<std::string> said;
     } cases[] = {
         {"a read-only save file", "save.db", readOnly, "far.toml", {}, unwritable("save.db")},
-        {"a save file on a full disk", "save.db", older, "far.toml", 1024, unwritable("save.db")},
+        {"a save file past the size limit", "save.db", older, "far.toml", 1024, unwritable("save.db")},
         {"a read-only server file", "server.db", readOnly, "", {}, unwritable("server.db")},
-        {"a server file on a full disk", "server.db", asItIs, "", 1024, unwritable("server.db")},
+        {"a server file past the size limit", "server.db", asItIs, "", 1024, unwritable("server.db")},
         {"a damaged save file", "save.db", spoilt, "far.toml", {}, AllOf(HasSubstr("save.db is damaged"))},
         {"a damaged server file",
          "server.db",
