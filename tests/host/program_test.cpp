@@ -5,6 +5,7 @@
 #include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -175,6 +176,38 @@ TEST(Program, AFileThatTakesNoWritesIsToldAsOneAndOnlyADamagedOneAsDamaged) {
         const std::string before = engine::ReadFile(game.File(test.file));
         EXPECT_THAT(game.Run("plinkett", test.config, test.fileSize), test.said);
         EXPECT_TRUE(engine::ReadFile(game.File(test.file)) == before) << "it is left as it was";
+    }
+}
+
+TEST(Program, AFileThatIsNoPlainFileIsNamedAtOnceAndLeftAsItIs) {
+    const auto pipe = [](const std::filesystem::path& file) {
+        std::filesystem::remove(file);
+        mkfifo(file.c_str(), 0600);
+    };
+    const auto endless = [](const std::filesystem::path& file) {
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink("/dev/full", file);
+    };
+    const auto dangling = [](const std::filesystem::path& file) {
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink("gone", file);
+    };
+    const struct {
+        const char* doing;
+        void (*spoil)(const std::filesystem::path&);
+    } kinds[] = {
+        {"a named pipe", pipe}, {"a link to an endless device", endless}, {"a link to nothing", dangling}};
+    for (const char* file : {"prefs.json", "store.txt", "objects.json"}) {
+        for (const auto& [doing, spoil] : kinds) {
+            SCOPED_TRACE(fmt::format("{} as {}", doing, file));
+            const Relaunch game;
+            spoil(game.File(file));
+            const std::filesystem::file_status before = std::filesystem::symlink_status(game.File(file));
+            const std::string said = game.Run("plinkett", "far.toml");
+            EXPECT_THAT(said, testing::HasSubstr("data/" + std::string(file)));
+            EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+            EXPECT_EQ(std::filesystem::symlink_status(game.File(file)).type(), before.type());
+        }
     }
 }
 
