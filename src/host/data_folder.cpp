@@ -10,6 +10,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/storage/database.h"
 #include "host/environment.h"
 
 namespace host {
@@ -48,6 +49,13 @@ DataFolder::PrivateFiles::~PrivateFiles() {
 }
 
 DataFolder::DataFolder(const std::filesystem::path& folder) : path(Choose(folder)) {
+    // Told before anything is made. The save file's draft has the longest name of the databases in it.
+    constexpr std::string_view kLongestDatabase = "/save.db.new";
+    const size_t room = engine::Database::LongestPath() - kLongestDatabase.size();
+    if (path.string().size() > room)
+        Refuse(folder, path,
+               fmt::format("its name is too long: the game's files need one of {} characters at most", room));
+
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error)

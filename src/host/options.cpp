@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 
 #include "engine/device/application.h"
@@ -44,6 +45,9 @@ void AddOptions(CLI::App& app, Options& options) {
 int RunProgram(const std::string& name, const std::string& description, int argc, const char* const* argv,
                const std::function<void(CLI::App&)>& declareOptions, const std::function<int()>& body,
                const std::function<void(const std::string&)>& showFailure) {
+    // A write past the limit on a file's size then fails, and is told as any other, where the signal would
+    // end the program halfway without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app(description, name);
     try {
         app.set_version_flag("--version", name + " " + std::string(engine::Application::Version()));

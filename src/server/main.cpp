@@ -30,6 +30,9 @@ void ServeUntilStopped(server::Options options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // A write past the limit on a file's size then fails, and is told, where the signal would end the server
+    // halfway without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app("Plinkett's stand-in servers, for games on this machine to share.", "plinkett-server");
     int port = 0;
     std::string folder;

@@ -73,13 +73,23 @@ TEST(DataFolder, BelongsToOneGameAtATime) {
     EXPECT_NO_THROW(open());
 }
 
-TEST(DataFolder, IsNamedWhenItCannotBeUsed) {
+TEST(DataFolder, IsNamedWhenItCannotBeUsedAndNothingIsMade) {
     const support::TempDir folder;
     engine::ReplaceFile(folder / "file", "kept");
-    for (const std::filesystem::path& path : {folder / "file", folder / "file/below", {"/proc/self"}})
-        EXPECT_THAT([&] { DataFolder data(path); },
-                    ThrowsMessage<std::runtime_error>(HasSubstr(path.string())));
+    // Each of its names is short enough, but not the whole with those of the files in it.
+    const auto deep = [&](size_t length) {
+        std::string path = folder.Path().string();
+        while (path.size() < length)
+            path += "/" + std::string(std::min<size_t>(200, length - path.size() - 1), 'd');
+        return std::filesystem::path(path);
+    };
+    for (const std::filesystem::path& path :
+         {folder / "file", folder / "file/below", {"/proc/self"}, deep(500), deep(4000)})
+        EXPECT_THAT(
+            [&] { DataFolder data(path); },
+            ThrowsMessage<std::runtime_error>(HasSubstr("cannot use the data folder " + path.string())));
     EXPECT_EQ(engine::ReadFile(folder / "file"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 class PlayersFiles : public support::Play {

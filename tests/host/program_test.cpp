@@ -1,16 +1,20 @@
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/storage/database.h"
@@ -88,7 +92,8 @@ public:
                         _exit(126);
                 }
                 if (fileSize) {
-                    std::signal(SIGXFSZ, SIG_IGN);  // As on a full disk, a write fails and the game goes on.
+                    // As a shell leaves it, where a write past the limit ends the program unless it says no.
+                    std::signal(SIGXFSZ, SIG_DFL);
                     const rlimit limit{.rlim_cur = *fileSize, .rlim_max = *fileSize};
                     setrlimit(RLIMIT_FSIZE, &limit);
                 }
@@ -96,16 +101,31 @@ public:
             std::vector<std::string>{"HOME=" + folder.Path().string()});
         for (const int stream : {input, nowhere, output})
             close(stream);
-        int status = 0;
-        waitpid(child, &status, 0);
+        const int status = Wait(child);
         const std::string text = engine::ReadFile(said);
-        EXPECT_TRUE(WIFEXITED(status)) << text;
-        return WEXITSTATUS(status) == 0 ? "" : text;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << status << ": " << text;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : text;
     }
 
     std::filesystem::path File(const char* name) const { return folder / "data" / name; }
 
 private:
+    /// A program that waits for ever fails the test, and is stopped.
+    static int Wait(pid_t child) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int status = 0;
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                ADD_FAILURE() << "still running after a minute";
+                return status;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return status;
+    }
+
     support::TempDir folder;
 };
 
@@ -138,9 +158,9 @@ TEST(Program, AFileThatTakesNoWritesIsToldAsOneAndOnlyADamagedOneAsDamaged) {
         testing::Matcher<std::string> said;
     } cases[] = {
         {"a read-only save file", "save.db", readOnly, "far.toml", {}, unwritable("save.db")},
-        {"a save file on a full disk", "save.db", older, "far.toml", 1024, unwritable("save.db")},
+        {"a save file past the size limit", "save.db", older, "far.toml", 1024, unwritable("save.db")},
         {"a read-only server file", "server.db", readOnly, "", {}, unwritable("server.db")},
-        {"a server file on a full disk", "server.db", asItIs, "", 1024, unwritable("server.db")},
+        {"a server file past the size limit", "server.db", asItIs, "", 1024, unwritable("server.db")},
         {"a damaged save file", "save.db", spoilt, "far.toml", {}, AllOf(HasSubstr("save.db is damaged"))},
         {"a damaged server file",
          "server.db",
@@ -156,6 +176,38 @@ TEST(Program, AFileThatTakesNoWritesIsToldAsOneAndOnlyADamagedOneAsDamaged) {
         const std::string before = engine::ReadFile(game.File(test.file));
         EXPECT_THAT(game.Run("plinkett", test.config, test.fileSize), test.said);
         EXPECT_TRUE(engine::ReadFile(game.File(test.file)) == before) << "it is left as it was";
+    }
+}
+
+TEST(Program, AFileThatIsNoPlainFileIsNamedAtOnceAndLeftAsItIs) {
+    const auto pipe = [](const std::filesystem::path& file) {
+        std::filesystem::remove(file);
+        mkfifo(file.c_str(), 0600);
+    };
+    const auto endless = [](const std::filesystem::path& file) {
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink("/dev/full", file);
+    };
+    const auto dangling = [](const std::filesystem::path& file) {
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink("gone", file);
+    };
+    const struct {
+        const char* doing;
+        void (*spoil)(const std::filesystem::path&);
+    } kinds[] = {
+        {"a named pipe", pipe}, {"a link to an endless device", endless}, {"a link to nothing", dangling}};
+    for (const char* file : {"prefs.json", "store.txt", "objects.json"}) {
+        for (const auto& [doing, spoil] : kinds) {
+            SCOPED_TRACE(fmt::format("{} as {}", doing, file));
+            const Relaunch game;
+            spoil(game.File(file));
+            const std::filesystem::file_status before = std::filesystem::symlink_status(game.File(file));
+            const std::string said = game.Run("plinkett", "far.toml");
+            EXPECT_THAT(said, testing::HasSubstr("data/" + std::string(file)));
+            EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+            EXPECT_EQ(std::filesystem::symlink_status(game.File(file)).type(), before.type());
+        }
     }
 }
 

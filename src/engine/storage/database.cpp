@@ -75,6 +75,12 @@ int Database::Row::IndexOf(std::string_view column) const {
     return -1;
 }
 
+size_t Database::LongestPath() {
+    // SQLite keeps room for the journal's ending, the longest that it adds to a name.
+    constexpr std::string_view kJournal = "-journal";
+    return static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - kJournal.size();
+}
+
 Database::Database(const std::filesystem::path& file, Open open) : connection(nullptr, &sqlite3_close) {
     const int flags = SQLITE_OPEN_READWRITE | (open == Open::OrCreate ? SQLITE_OPEN_CREATE : 0);
     sqlite3* opened = nullptr;

@@ -58,6 +58,9 @@ public:
 
     explicit Database(const std::filesystem::path& file, Open open = Open::Existing);
 
+    /// The most characters that the path of a file can have for SQLite to open it.
+    static size_t LongestPath();
+
     void Execute(std::string_view sql, Parameters parameters = {}) { ForEachRow(sql, parameters, {}); }
 
     void ForEachRow(std::string_view sql, Parameters parameters,

@@ -1,12 +1,15 @@
 #include "engine/storage/file.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <system_error>
 
 namespace engine {
@@ -23,6 +26,37 @@ File Open(const std::filesystem::path& path, const char* mode) {
                             fmt::format("cannot {} {}", verb, path.string()));
 }
 
+/// Closes its descriptor.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor(descriptor) {}
+    ~Descriptor() {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return descriptor; }
+
+private:
+    int descriptor;
+};
+
+// Far above any file of the game's, the largest of which is some megabytes of sound, and far below what would
+// use up the memory.
+constexpr size_t kLargestFile = size_t{256} << 20;
+
+std::string_view Kind(const struct stat& status) {
+    if (S_ISDIR(status.st_mode))
+        return "a folder";
+    if (S_ISFIFO(status.st_mode))
+        return "a named pipe";
+    if (S_ISSOCK(status.st_mode))
+        return "a socket";
+    return "a device";
+}
+
 bool WriteToDisk(std::FILE* file, std::string_view contents) {
     return (contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file) == 1) &&
            std::fflush(file) == 0 && fsync(fileno(file)) == 0;
@@ -30,18 +64,55 @@ bool WriteToDisk(std::FILE* file, std::string_view contents) {
 
 }  // namespace
 
-std::string ReadFile(const std::filesystem::path& path) {
-    const File file = Open(path, "rbe");
-    if (!file)
+std::optional<std::string> ReadFileIfAny(const std::filesystem::path& path) {
+    // Not blocking, so that a named pipe is refused below and not waited on for ever.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.Get() < 0) {
+        const int reason = errno;
+        struct stat link {};
+        if (reason == ENOENT && lstat(path.c_str(), &link) != 0 && errno == ENOENT)
+            return std::nullopt;
+        // A link to nothing is told, not written over as if it were absent.
+        if (reason == ENOENT && S_ISLNK(link.st_mode)) {
+            std::error_code unreadable;
+            throw std::runtime_error(fmt::format("cannot read {}: it links to {}, where there is nothing",
+                                                 path.string(),
+                                                 std::filesystem::read_symlink(path, unreadable).string()));
+        }
+        Fail(reason, "read", path);
+    }
+    struct stat status {};
+    if (fstat(file.Get(), &status) != 0)
         Fail(errno, "read", path);
+    if (!S_ISREG(status.st_mode))
+        throw std::runtime_error(
+            fmt::format("cannot read {}: it is {}, not a file", path.string(), Kind(status)));
 
     std::string contents;
     std::array<char, 1 << 16> block;
-    while (const size_t count = std::fread(block.data(), 1, block.size(), file.get()))
-        contents.append(block.data(), count);
-    if (std::ferror(file.get()))
-        Fail(errno, "read", path);
-    return contents;
+    for (;;) {
+        const ssize_t count = read(file.Get(), block.data(), block.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            Fail(errno, "read", path);
+        if (count == 0)
+            return contents;
+        // Counted as it is read, for a file that grows meanwhile too.
+        if (contents.size() + static_cast<size_t>(count) > kLargestFile) {
+            throw std::runtime_error(
+                fmt::format("cannot read {}: it is over {} MiB, larger than any of the game's", path.string(),
+                            kLargestFile >> 20));
+        }
+        contents.append(block.data(), static_cast<size_t>(count));
+    }
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::optional<std::string> contents = ReadFileIfAny(path);
+    if (!contents)
+        Fail(ENOENT, "read", path);
+    return std::move(*contents);
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view contents) {

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-/// The bytes of a file. Throws `std::runtime_error` with one line that names the file and the reason.
+/// The bytes of a file. Throws `std::runtime_error` with one line that names the file and the reason, also
+/// for a folder, a pipe or a device in its place, and for one far larger than any that the game has.
 std::string ReadFile(const std::filesystem::path& path);
+
+/// As `ReadFile`, or nothing when there is nothing of that name, not even a link.
+std::optional<std::string> ReadFileIfAny(const std::filesystem::path& path);
 
 /// Creates or replaces a file so that a crash leaves all of the old contents or all of the new. Throws as
 /// `ReadFile` does, with the old file untouched.

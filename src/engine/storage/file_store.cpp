@@ -7,9 +7,10 @@
 namespace engine {
 
 FileStore::FileStore(std::filesystem::path file) : path(std::move(file)) {
-    if (!std::filesystem::exists(path))
+    const std::optional<std::string> text = ReadFileIfAny(path);
+    if (!text)
         return;
-    std::optional<PrefsValues> stored = ParsePrefs(ReadFile(path));
+    std::optional<PrefsValues> stored = ParsePrefs(*text);
     if (!stored)
         throw std::runtime_error(path.string() + " is damaged; restore it from a backup, or move it away");
     values = std::move(*stored);

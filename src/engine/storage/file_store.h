@@ -14,7 +14,8 @@ namespace engine {
 /// is not flushed ends with the run. The host owns it.
 class FileStore : public Service<FileStore> {
 public:
-    /// Loads `path` if it exists. A damaged file throws `std::runtime_error`, and is left as it is.
+    /// Loads `path` if it exists. A file that is damaged or cannot be read throws `std::runtime_error`, and
+    /// is left as it is.
     explicit FileStore(std::filesystem::path file);
 
     static std::optional<std::string> Get(std::string_view key);

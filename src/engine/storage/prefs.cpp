@@ -15,9 +15,12 @@ namespace {
 Prefs* live = nullptr;
 
 PrefsValues Load(const std::filesystem::path& path) {
-    if (path.empty() || !std::filesystem::exists(path))
+    if (path.empty())
         return {};
-    if (std::optional<PrefsValues> values = ParsePrefs(ReadFile(path)))
+    const std::optional<std::string> text = ReadFileIfAny(path);
+    if (!text)
+        return {};
+    if (std::optional<PrefsValues> values = ParsePrefs(*text))
         return std::move(*values);
     throw std::runtime_error(
         fmt::format("{} is damaged; restore it from a backup, or move it away to start with fresh settings",

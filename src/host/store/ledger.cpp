@@ -14,12 +14,13 @@ namespace host {
 namespace {
 
 std::vector<Ledger::Transaction> Load(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file))
+    std::optional<std::string> text = engine::ReadFileIfAny(file);
+    if (!text)
         return {};
 
     const std::regex receipt(R"(plinkett-store:([\w.-]{1,64}):([\w-]{1,64}))");
     std::vector<Ledger::Transaction> transactions;
-    std::istringstream lines(engine::ReadFile(file));
+    std::istringstream lines(std::move(*text));
     for (std::string line; std::getline(lines, line);) {
         // A last line without its end was cut short, however sound it looks.
         std::smatch parts;

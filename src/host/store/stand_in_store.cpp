@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 
 #include "core/language.h"
@@ -34,6 +35,12 @@ constexpr Phrase kNoCharge{"これはテスト用のストアです。\n料金�
                            "This is a test store.\nNo money is charged."};
 constexpr Phrase kBuy{"購入する", "Buy"};
 constexpr Phrase kCancel{"キャンセル", "Cancel"};
+constexpr Phrase kFailed{"購入できませんでした", "Purchase failed"};
+constexpr Phrase kUnwritten{
+    "購入を記録できませんでした。\n空き容量と書き込みの権限を\n確かめて、もう一度お試しください。",
+    "The purchase could not be written down. Free some space on its disk, or make the "
+    "data folder writable, then try again."};
+constexpr Phrase kOk{"OK", "OK"};
 
 const Article* FindArticle(std::string_view productId) {
     const Article* found = std::ranges::find(kCatalogue, productId, &Article::productId);
@@ -55,7 +62,7 @@ void StandInStore::Buy(const std::string& productId, std::function<void(Outcome)
     if (const auto paid = std::ranges::find(open, productId, &Transaction::productId); paid != open.end())
         return done(*paid);
 
-    const auto buy = [this, productId, done] { done(Sell(productId)); };
+    const auto buy = [this, productId, done] { Sell(productId, done); };
     const auto cancel = [done] { done(PurchaseFailureReason::UserCancelled); };
     SystemBox::Open("SystemStore",
                     {.title = article->title.Text(),
@@ -76,14 +83,22 @@ bool StandInStore::Confirm(const std::string& transactionId) {
     }
 }
 
-// A sale that cannot be written down does not take place.
-engine::Store::Outcome StandInStore::Sell(const std::string& productId) {
+// A sale that cannot be written down does not take place, and the store says so before the game hears of it.
+void StandInStore::Sell(const std::string& productId, const std::function<void(Outcome)>& done) {
+    std::optional<Transaction> sold;
     try {
-        return ledger.Open(productId);
+        sold = ledger.Open(productId);
     } catch (const std::system_error& error) {
         engine::Log::Write(engine::Log::Level::Error, error.what());
-        return PurchaseFailureReason::Unknown;
     }
+    if (sold)
+        return done(*sold);
+
+    const auto failed = [done] { done(PurchaseFailureReason::Unknown); };
+    SystemBox::Open("SystemStore", {.title = kFailed.Text(),
+                                    .message = kUnwritten.Text(),
+                                    .choices = {{"OK", kOk.Text(), failed, true}},
+                                    .onCancel = failed});
 }
 
 }  // namespace host

@@ -23,7 +23,7 @@ public:
     bool Confirm(const std::string& transactionId) override;
 
 private:
-    Outcome Sell(const std::string& productId);
+    void Sell(const std::string& productId, const std::function<void(Outcome)>& done);
 
     Ledger ledger;
 };

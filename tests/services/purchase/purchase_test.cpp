@@ -310,13 +310,39 @@ TEST_F(Purchase, APurchaseThatCannotStartOrIsNotPaidLeavesTheWayOpen) {
     game->Settle();
     EXPECT_THAT(log.Take(),
                 testing::Contains(HasSubstr("Product:null, PurchaseFailureReason:UserCancelled")));
+}
 
-    BlockStoreFile();
-    Buy();
-    EXPECT_EQ(Diamonds(), 0);
-    UnblockStoreFile();
-    Buy();
-    EXPECT_EQ(Diamonds(), kPack);
+TEST_F(Purchase, ASaleThatCannotBeWrittenDownIsToldInTheStoresBoxAndLeavesTheWayOpen) {
+    const struct {
+        const char* country;
+        const char* title;
+        const char* told;
+    } cases[] = {
+        {"US", "Purchase failed", "could not be written down"},
+        {"JP", "購入できませんでした", "記録できませんでした"},
+    };
+    for (const auto& [country, title, told] : cases) {
+        SCOPED_TRACE(country);
+        // A new player, whose language follows the country.
+        game.reset();
+        std::filesystem::remove_all(folder / "data");
+        settings = fmt::format("[device]\ncountry = \"{}\"\n", country);
+        Start();
+        BlockStoreFile();
+        Buy();
+        const drive::Look look = game->Look();
+        ASSERT_TRUE(look.FindLabel("SystemStore/Content/Title"));
+        EXPECT_EQ(look.FindLabel("SystemStore/Content/Title")->text, title);
+        EXPECT_THAT(look.FindLabel("SystemStore/Content/Message")->text, HasSubstr(told));
+        EXPECT_FALSE(BoxIsOpen()) << "it offers no second try itself";
+        game->Press("SystemStore/Content/OK");
+        EXPECT_EQ(Diamonds(), 0);
+        EXPECT_THAT(Unconfirmed(), IsEmpty());
+
+        UnblockStoreFile();
+        Buy();
+        EXPECT_EQ(Diamonds(), kPack);
+    }
 }
 
 TEST_F(Purchase, AButtonBuysItsProductOnceHoweverOftenItIsTapped) {
