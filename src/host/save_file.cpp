@@ -7,6 +7,7 @@
 
 #include "core/save/db_manager_basic.h"
 #include "engine/storage/database.h"
+#include "engine/storage/file.h"
 
 namespace host {
 namespace {
@@ -101,35 +102,17 @@ void Examine(const fs::path& file, std::string_view gameServer) {
         database.Execute(fmt::format("SELECT {} FROM {} LIMIT 1", table.columns, table.name));
 }
 
-/// What stands in the save file's place, when it is no file: SQLite would take a folder for a file that it
-/// may not open, and wait on a pipe for ever.
-const char* NoFile(const fs::path& file) {
-    std::error_code unknown;
-    const fs::file_status status = fs::status(file, unknown);
-    switch (status.type()) {
-        case fs::file_type::directory:
-            return "a folder";
-        case fs::file_type::fifo:
-            return "a named pipe";
-        case fs::file_type::character:
-        case fs::file_type::block:
-            return "a device";
-        case fs::file_type::socket:
-            return "a socket";
-        case fs::file_type::not_found:
-            return "a link to nothing";
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
 
 void PrepareSaveFile(const fs::path& file, std::string_view gameServer) {
     const bool exists = fs::exists(fs::symlink_status(file));
-    if (const char* what = exists ? NoFile(file) : nullptr) {
+    // SQLite would take a folder for a file that it may not open, and wait on a pipe for ever.
+    std::error_code unknown;
+    if (const fs::file_type type = fs::status(file, unknown).type();
+        exists && type != fs::file_type::regular && type != fs::file_type::none) {
         throw std::runtime_error(
-            fmt::format("{} is not a file but {}; move it away, then start again", file.string(), what));
+            fmt::format("cannot use {}: it is {}, not a file; move it away, then start again", file.string(),
+                        engine::FileKind(type)));
     }
     try {
         exists ? Examine(file, gameServer) : Create(file);

@@ -192,7 +192,7 @@ TEST_F(SaveRecord, WhatIsNoFileInPlaceOfTheSaveFileIsToldAsWhatItIs) {
         make(SaveFile());
         EXPECT_THAT([this] { Start(); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
-                        "save.db is not a file but " + std::string(what) + "; move it away")));
+                        "save.db: it is " + std::string(what) + ", not a file; move it away")));
         std::filesystem::remove(SaveFile());
     }
 }

@@ -48,13 +48,11 @@ private:
 constexpr size_t kLargestFile = size_t{256} << 20;
 
 std::string_view Kind(const struct stat& status) {
-    if (S_ISDIR(status.st_mode))
-        return "a folder";
-    if (S_ISFIFO(status.st_mode))
-        return "a named pipe";
-    if (S_ISSOCK(status.st_mode))
-        return "a socket";
-    return "a device";
+    namespace fs = std::filesystem;
+    return FileKind(S_ISDIR(status.st_mode)    ? fs::file_type::directory
+                    : S_ISFIFO(status.st_mode) ? fs::file_type::fifo
+                    : S_ISSOCK(status.st_mode) ? fs::file_type::socket
+                                               : fs::file_type::character);
 }
 
 bool WriteToDisk(std::FILE* file, std::string_view contents) {
@@ -63,6 +61,24 @@ bool WriteToDisk(std::FILE* file, std::string_view contents) {
 }
 
 }  // namespace
+
+std::string_view FileKind(std::filesystem::file_type type) {
+    using std::filesystem::file_type;
+    switch (type) {
+        case file_type::regular:
+            return "a file";
+        case file_type::directory:
+            return "a folder";
+        case file_type::fifo:
+            return "a named pipe";
+        case file_type::socket:
+            return "a socket";
+        case file_type::not_found:
+            return "a link to nothing";
+        default:
+            return "a device";
+    }
+}
 
 std::optional<std::string> ReadFileIfAny(const std::filesystem::path& path) {
     // Not blocking, so that a named pipe is refused below and not waited on for ever.

@@ -11,6 +11,10 @@ namespace engine {
 /// for a folder, a pipe or a device in its place, and for one far larger than any that the game has.
 std::string ReadFile(const std::filesystem::path& path);
 
+/// What a player is told stands at a file's name, as "a folder" or "a named pipe"; `not_found` is a link to
+/// nothing.
+std::string_view FileKind(std::filesystem::file_type type);
+
 /// As `ReadFile`, or nothing when there is nothing of that name, not even a link.
 std::optional<std::string> ReadFileIfAny(const std::filesystem::path& path);
 
