@@ -38,7 +38,7 @@ constexpr Phrase kCancel{"キャンセル", "Cancel"};
 constexpr Phrase kFailed{"購入できませんでした", "Purchase failed"};
 constexpr Phrase kUnwritten{
     "購入を記録できませんでした。\n空き容量と書き込みの権限を\n確かめて、もう一度お試しください。",
-    "The purchase could not be written down. Free some space on its disk, or make the "
+    "The purchase could not be written down. Free some space on the disk, or make the "
     "data folder writable, then try again."};
 constexpr Phrase kOk{"OK", "OK"};
 
