@@ -183,24 +183,27 @@ TEST_F(UnwritableSave, AFileThatAnotherProgramHoldsAtLaunchIsWaitedForAndThenTol
         const char* holding;
         std::filesystem::path file;
         std::chrono::milliseconds held;
-        const char* locking;  // A program holds the server's file, which has a log beside it, so.
+        // The server's file has a log beside it, which lets others read unless the holder takes the file
+        // whole.
+        const char* locking;
+        bool outlastsTheWait;
     } cases[] = {
-        {"the save file for a moment", SaveFile(), std::chrono::milliseconds(1500), "NORMAL"},
-        {"the save file", SaveFile(), std::chrono::minutes(1), "NORMAL"},
-        {"the server's file", serverFile, std::chrono::minutes(1), "EXCLUSIVE"},
+        {"the save file for a moment", SaveFile(), std::chrono::milliseconds(1500), "NORMAL", false},
+        {"the save file", SaveFile(), std::chrono::minutes(1), "NORMAL", true},
+        {"the server's file", serverFile, std::chrono::minutes(1), "EXCLUSIVE", true},
     };
-    for (const auto& [holding, file, held, locking] : cases) {
-        SCOPED_TRACE(holding);
-        const std::string before = engine::ReadFile(file);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.holding);
+        const std::string before = engine::ReadFile(test.file);
         std::promise<void> holds;
         std::promise<void> release;
         std::thread other([&] {
-            engine::Database connection(file);
-            connection.Execute(std::string("PRAGMA locking_mode = ") + locking);
+            engine::Database connection(test.file);
+            connection.Execute(std::string("PRAGMA locking_mode = ") + test.locking);
             connection.Execute("BEGIN EXCLUSIVE");
             connection.Execute("SELECT count(*) FROM sqlite_master");
             holds.set_value();
-            release.get_future().wait_for(held);
+            release.get_future().wait_for(test.held);
             connection.Execute("ROLLBACK");
         });
         holds.get_future().wait();
@@ -213,11 +216,11 @@ TEST_F(UnwritableSave, AFileThatAnotherProgramHoldsAtLaunchIsWaitedForAndThenTol
         release.set_value();
         other.join();
         game.reset();
-        if (held < std::chrono::seconds(5)) {
-            EXPECT_EQ(said, "it started");
+        if (test.outlastsTheWait) {
+            EXPECT_THAT(said, TellsOfAFileInUse(test.file));
+            EXPECT_TRUE(engine::ReadFile(test.file) == before);
         } else {
-            EXPECT_THAT(said, TellsOfAFileInUse(file));
-            EXPECT_TRUE(engine::ReadFile(file) == before);
+            EXPECT_EQ(said, "it started");
         }
     }
 }
