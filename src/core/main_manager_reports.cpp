@@ -15,10 +15,12 @@ constexpr int kFirstLoginAction = 0;
 
 /// A request that the server will never take as it stands, as it is no matter of time or load.
 bool IsRefusedForGood(int status) {
+    constexpr int kFirstClientError = 400;
+    constexpr int kFirstServerError = 500;
     constexpr int kTimedOut = 408;
     constexpr int kTooMany = 429;
-    return status >= 400 && status < 500 && status != kTimedOut &&
-           status != kTooMany;  // NOLINT(*-magic-numbers)
+    return status >= kFirstClientError && status < kFirstServerError && status != kTimedOut &&
+           status != kTooMany;
 }
 
 int SecondsSinceStart() {
