@@ -76,9 +76,8 @@ std::runtime_error Unwritable(const std::filesystem::path& file, const char* rea
 
 std::runtime_error InUse(const std::filesystem::path& file, const char* reason) {
     return std::runtime_error(
-        fmt::format("{} is in use by another program ({}); close that program, then start again: what was "
-                    "saved before is "
-                    "kept",
+        fmt::format("{} is in use by another program ({}); close that program, then start again: "
+                    "what was saved before is kept",
                     file.string(), reason));
 }
 

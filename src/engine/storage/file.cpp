@@ -153,9 +153,8 @@ std::string UnwritableFile(const std::filesystem::path& file, std::string_view r
 
 std::string FileInUse(const std::filesystem::path& file, std::string_view reason) {
     return fmt::format(
-        "{} is in use by another program ({}); close that program, then start again: what was saved before "
-        "is "
-        "kept",
+        "{} is in use by another program ({}); close that program, then start again: "
+        "what was saved before is kept",
         file.string(), reason);
 }
 
