@@ -3,9 +3,13 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/save/db_manager_basic.h"
+#include "engine/net/url.h"
 #include "engine/storage/database.h"
 #include "engine/storage/file.h"
 
@@ -82,6 +86,30 @@ void NameThePresentsServer(Database& database, std::string_view gameServer) {
     database.Execute("DROP TABLE Tbl_Present_Unnamed");
 }
 
+/// Presents kept under another spelling of their server's origin, as an earlier version kept them, take its
+/// one name. Two that then meet are one present, reported if either was.
+void NameEachServerOnce(Database& database) {
+    std::vector<std::string> servers;
+    database.ForEachRow("SELECT DISTINCT Server FROM Tbl_Present", {},
+                        [&](const Database::Row& row) { servers.push_back(row.Text("Server")); });
+    for (const std::string& server : servers) {
+        const std::optional<engine::Url> url = engine::Url::Parse(server);
+        if (!url || url->Origin() == server)
+            continue;
+        const std::string& origin = url->Origin();
+        database.Execute(
+            "INSERT OR IGNORE INTO Tbl_Present SELECT ?1, Device_Id, Present_Id, Reported FROM Tbl_Present "
+            "WHERE Server = ?2",
+            {origin, server});
+        database.Execute(
+            "UPDATE Tbl_Present SET Reported = (SELECT max(Other.Reported) FROM Tbl_Present AS Other WHERE "
+            "Other.Server IN (?1, ?2) AND Other.Device_Id = Tbl_Present.Device_Id AND Other.Present_Id = "
+            "Tbl_Present.Present_Id) WHERE Server = ?1",
+            {origin, server});
+        database.Execute("DELETE FROM Tbl_Present WHERE Server = ?", {server});
+    }
+}
+
 void Examine(const fs::path& file, std::string_view gameServer) {
     Database database(file);
     database.ForEachRow("PRAGMA integrity_check", {}, [](const Database::Row& row) {
@@ -97,6 +125,7 @@ void Examine(const fs::path& file, std::string_view gameServer) {
         NameThePresentsServer(database, gameServer);
         for (const Table& table : kLaterTables)
             database.Execute(Creation(table));
+        NameEachServerOnce(database);
     });
     for (const Table& table : kLaterTables)
         database.Execute(fmt::format("SELECT {} FROM {} LIMIT 1", table.columns, table.name));

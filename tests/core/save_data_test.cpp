@@ -110,6 +110,38 @@ TEST_F(SaveRecord, APresentKeptBeforePresentsWereKnownByTheirServerIsThatOfTheSe
     EXPECT_EQ(unreported.front().Present_Id, 4);
 }
 
+TEST_F(SaveRecord, PresentsKeptUnderAnotherSpellingOfTheirServerTakeItsOneName) {
+    Start().Quit();
+    game.reset();
+    // Rows that meet under one name become one, reported if either was.
+    engine::Database(SaveFile())
+        .Execute(
+            "INSERT INTO Tbl_Present VALUES ('http://LOCALHOST:9', 'a1', 1, 0), ('http://localhost:9', 'a1', "
+            "1, 1), "
+            "('http://Localhost:9', 'a1', 2, 0), ('http://127.0.0.1:80', 'a1', 3, 0), "
+            "('http://127.0.0.1', 'a1', 3, 0), ('HTTPS://Example.COM:443', 'a1', 4, 1), "
+            "('https://example.com:8443', 'a1', 5, 0), ('http://127.0.0.1:9', 'a1', 6, 0), "
+            "('built-in', 'a1', 7, 0)");
+    settings += "[servers]\ngame = \"http://LocalHost:9/\"\n";
+    Start();
+
+    std::vector<std::tuple<std::string, int, int>> rows;
+    engine::Database(SaveFile())
+        .ForEachRow("SELECT * FROM Tbl_Present ORDER BY Present_Id, Server", {},
+                    [&](const engine::Database::Row& row) {
+                        rows.emplace_back(row.Text("Server"), row.Int("Present_Id"), row.Int("Reported"));
+                    });
+    using Row = std::tuple<std::string, int, int>;
+    EXPECT_THAT(rows, ElementsAre(Row{"http://localhost:9", 1, 1}, Row{"http://localhost:9", 2, 0},
+                                  Row{"http://127.0.0.1", 3, 0}, Row{"https://example.com", 4, 1},
+                                  Row{"https://example.com:8443", 5, 0}, Row{"http://127.0.0.1:9", 6, 0},
+                                  Row{"built-in", 7, 0}))
+        << "localhost and 127.0.0.1 stay apart, as a hosts file may part them";
+    const std::vector<Tbl_Present> owed = Save().UnreportedPresents("http://localhost:9");
+    ASSERT_EQ(owed.size(), 1u);
+    EXPECT_EQ(owed.front().Present_Id, 2);
+}
+
 TEST_F(SaveRecord, ReadsAPointOrACommaAndKeepsTheDefaultForAnythingElse) {
     Start();
     const std::pair<const char*, double> cases[] = {

@@ -286,6 +286,59 @@ TEST_F(Gifts, EachServerPaysItsOwnPresentsThoughTheyAreNumberedAlike) {
     }
 }
 
+TEST_F(Gifts, OneServerSpelledTwoWaysIsOneServerThatPaysOnceAndIsToldOfItsPresent) {
+    // The port of the second row is the default, which only root may listen on.
+    const struct {
+        int port;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {0, "http://LOCALHOST:{}", "http://localhost:{}"},
+        {80, "http://127.0.0.1:{}", "http://127.0.0.1"},
+    };
+    for (int row = 0; const auto& [port, first, second] : cases) {
+        SCOPED_TRACE(first);
+        game.reset();
+        dataFolder = fmt::format("data{}", row);
+        const std::filesystem::path farFile = folder / fmt::format("far{}.db", row++);
+        const server::Server far(server::Options{.database = farFile});
+        // The report of a present is lost until `refusing` is over.
+        std::atomic<bool> refusing = true;
+        std::optional<LoopbackServer> proxy;
+        try {
+            proxy.emplace(
+                [&](const LoopbackServer::Request& request) {
+                    if (refusing && request.path.ends_with("requestPresentItem"))
+                        return LoopbackServer::Reply{.status = 503};
+                    return LoopbackServer::Forward(far.Url(), request);
+                },
+                LoopbackServer::Security::Plain, port);
+        } catch (const std::runtime_error& error) {
+            GTEST_SKIP() << error.what();
+        }
+
+        settings = Naming(fmt::format(fmt::runtime(first), proxy->Port()));
+        StartOnMap(0);
+        Press("Presents");
+        Press(Get(1));
+        EXPECT_EQ(Record().diamondPoint, 5);
+
+        game->Quit();
+        settings = Naming(fmt::format(fmt::runtime(second), proxy->Port()));
+        StartOnMap(0);
+        Press("Presents");
+        EXPECT_EQ(Text("Present1/Text"), "Welcome to Plinkett!");
+        EXPECT_FALSE(Reaches(Get(1))) << "taken under the other spelling";
+        EXPECT_EQ(Record().diamondPoint, 5);
+
+        refusing = false;
+        game->Quit();
+        StartOnMap(0);
+        EXPECT_EQ(TakenOn(farFile), 1) << "told at launch";
+        EXPECT_FALSE(Reaches("Presents")) << "nothing waits";
+    }
+}
+
 TEST_F(Gifts, AReportGoesOnlyToTheServerThatOfferedThePresentAndEndsWhenItIsRefusedForGood) {
     const server::Server far(server::Options{.database = folder / "far.db"});
     const server::Server other(server::Options{.database = folder / "other.db"});

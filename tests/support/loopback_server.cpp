@@ -103,7 +103,7 @@ struct LoopbackServer::Inner {
     }
 };
 
-LoopbackServer::LoopbackServer(Handler handler, Security security)
+LoopbackServer::LoopbackServer(Handler handler, Security security, int port)
     : inner(std::make_unique<Inner>(std::move(handler), security)) {
     inner->server =
         security == Security::Plain ? std::make_unique<httplib::Server>() : MakeSelfSignedServer();
@@ -113,9 +113,9 @@ LoopbackServer::LoopbackServer(Handler handler, Security security)
 
     // A connection that is kept alive would hold up the stop for seconds.
     server.set_keep_alive_max_count(1).set_tcp_nodelay(true);
-    inner->port = server.bind_to_any_port(kHost);
+    inner->port = port == 0 ? server.bind_to_any_port(kHost) : server.bind_to_port(kHost, port) ? port : -1;
     if (inner->port < 0)
-        throw std::runtime_error("cannot listen on the loopback address");
+        throw std::runtime_error(fmt::format("cannot listen on the loopback address, port {}", port));
     inner->thread = std::thread([&server] { server.listen_after_bind(); });
 
     // A stop that comes before the server runs is lost.

@@ -41,7 +41,8 @@ public:
     /// Runs on one of the server's threads, for one request at a time.
     using Handler = std::function<Reply(const Request&)>;
 
-    explicit LoopbackServer(Handler handler, Security security = Security::Plain);
+    /// Listens on `port`, or on a free one for 0. Throws when it cannot.
+    explicit LoopbackServer(Handler handler, Security security = Security::Plain, int port = 0);
     ~LoopbackServer();
 
     int Port() const;

@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 #include <strings.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "engine/storage/text.h"
@@ -13,9 +15,9 @@ namespace engine {
 namespace {
 
 /// One part of a parsed address, or empty text when the address lacks it.
-std::string Part(CURLU* parsed, CURLUPart part) {
+std::string Part(CURLU* parsed, CURLUPart part, unsigned int flags = 0) {
     char* text = nullptr;
-    curl_url_get(parsed, part, &text, 0);
+    curl_url_get(parsed, part, &text, flags);
     const std::unique_ptr<char, decltype(&curl_free)> owner(text, curl_free);
     return text ? text : "";
 }
@@ -41,8 +43,14 @@ std::optional<Url> Url::Parse(std::string_view text) {
     if (scheme != "http" && scheme != "https")
         return std::nullopt;
 
-    const std::string host = Part(parsed.get(), CURLUPART_HOST);
-    const std::string port = Part(parsed.get(), CURLUPART_PORT);
+    // One origin has one name, as the web reads it: the host in lower case, and no port that is the scheme's
+    // own. Set back, so that the whole address agrees.
+    std::string host = Part(parsed.get(), CURLUPART_HOST);
+    std::ranges::transform(host, host.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    const std::string port = Part(parsed.get(), CURLUPART_PORT, CURLU_NO_DEFAULT_PORT);
+    if (curl_url_set(parsed.get(), CURLUPART_HOST, host.c_str(), 0) ||
+        curl_url_set(parsed.get(), CURLUPART_PORT, port.empty() ? nullptr : port.c_str(), 0))
+        return std::nullopt;
     Url url;
     url.text = Part(parsed.get(), CURLUPART_URL);
     url.origin = fmt::format("{}://{}{}{}", scheme, host, port.empty() ? "" : ":", port);

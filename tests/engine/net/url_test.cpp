@@ -14,6 +14,26 @@ TEST(Url, TidiesAWebAddress) {
     EXPECT_EQ(url->Origin(), "https://example.com:8443");
 }
 
+TEST(Url, NamesOneOriginHoweverItIsSpelled) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"http://LOCALHOST:8080", "http://localhost:8080"},
+        {"HTTP://Example.COM/Path", "http://example.com"},
+        {"http://127.0.0.1:80", "http://127.0.0.1"},
+        {"http://127.0.0.1:0080/", "http://127.0.0.1"},
+        {"https://example.com:443", "https://example.com"},
+        {"https://example.com:80", "https://example.com:80"},
+        {"http://example.com:443", "http://example.com:443"},
+        {"http://[::1]:80", "http://[::1]"},
+        {"http://127.0.0.1", "http://127.0.0.1"},
+    };
+    for (const auto& [text, origin] : cases) {
+        const auto url = Url::Parse(text);
+        ASSERT_TRUE(url) << text;
+        EXPECT_EQ(url->Origin(), origin) << text;
+        EXPECT_TRUE(url->Text().starts_with(std::string(origin) + '/')) << url->Text();
+    }
+}
+
 TEST(Url, RefusesAnythingElse) {
     for (const auto text :
          {""sv, " "sv, "example.com"sv, "--help"sv, "file:///etc/passwd"sv, "ftp://example.com"sv,
