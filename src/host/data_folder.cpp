@@ -8,9 +8,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/storage/database.h"
+#include "engine/storage/file.h"
 #include "host/environment.h"
 
 namespace host {
@@ -74,7 +77,10 @@ DataFolder::DataFolder(const std::filesystem::path& folder) : path(Choose(folder
     }
 
     // The system drops the lock with the process, so a crash never leaves a stale one.
-    lock = open((path / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const std::filesystem::path lockFile = path / "lock";
+    if (const std::optional<std::string> what = engine::WhatIsNoFile(lockFile, engine::Links::Refused))
+        throw std::runtime_error(engine::CannotUse(lockFile, *what));
+    lock = open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (lock < 0)
         Refuse(folder, path, std::strerror(errno));
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {

@@ -55,7 +55,7 @@ void Create(const fs::path& file) {
     const fs::path draft = file.string() + ".new";
     for (const fs::path& leftover :
          {draft, fs::path(draft.string() + "-journal"), fs::path(file.string() + "-journal")})
-        fs::remove(leftover);
+        engine::ClearDraft(leftover);
     {
         Database database(draft, Database::Open::OrCreate);
         database.Transaction([&] {
@@ -131,18 +131,27 @@ void Examine(const fs::path& file, std::string_view gameServer) {
         database.Execute(fmt::format("SELECT {} FROM {} LIMIT 1", table.columns, table.name));
 }
 
+/// The journal and the others that SQLite keeps beside a database, where it keeps them: beside the file that
+/// a link leads to. They are its own to make, so a link in their place is no file either.
+void CheckTheFilesBeside(const fs::path& file) {
+    std::error_code unresolved;
+    const fs::path database = fs::canonical(file, unresolved);
+    for (const char* ending : {"-journal", "-wal", "-shm"}) {
+        const fs::path beside = (unresolved ? file : database).string() + ending;
+        if (const std::optional<std::string> what = engine::WhatIsNoFile(beside, engine::Links::Refused))
+            throw std::runtime_error(engine::CannotUse(beside, *what));
+    }
+}
+
 }  // namespace
 
 void PrepareSaveFile(const fs::path& file, std::string_view gameServer) {
     const bool exists = fs::exists(fs::symlink_status(file));
-    // SQLite would take a folder for a file that it may not open, and wait on a pipe for ever.
-    std::error_code unknown;
-    if (const fs::file_type type = fs::status(file, unknown).type();
-        exists && type != fs::file_type::regular && type != fs::file_type::none) {
-        throw std::runtime_error(
-            fmt::format("cannot use {}: it is {}, not a file; move it away, then start again", file.string(),
-                        engine::FileKind(type)));
-    }
+    // SQLite would take a folder for a file that it may not open, wait on a pipe for ever, create the file at
+    // the end of a link to nothing, and read a folder in its journal's place as damage.
+    if (const std::optional<std::string> what = engine::WhatIsNoFile(file))
+        throw std::runtime_error(engine::CannotUse(file, *what));
+    CheckTheFilesBeside(file);
     try {
         exists ? Examine(file, gameServer) : Create(file);
     } catch (const std::runtime_error& error) {

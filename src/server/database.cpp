@@ -4,7 +4,11 @@
 #include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace server {
 namespace {
@@ -87,9 +91,60 @@ std::runtime_error Damaged(const std::filesystem::path& file, const char* reason
                     file.string(), reason));
 }
 
+/// What stands at `path` when it is no file, or nothing. A link counts as its end unless `links` is false, as
+/// for the files beside the database, which are SQLite's own to make.
+std::optional<std::string> WhatIsNoFile(const std::filesystem::path& path, bool links) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::file_status status = fs::symlink_status(path, error);
+    if (error || !fs::exists(status))
+        return std::nullopt;
+    const std::string target = fs::is_symlink(status) ? fs::read_symlink(path, error).string() : "";
+    if (fs::is_symlink(status) && !links)
+        return fmt::format("it is a link to {}, not a file", target);
+    if (fs::is_symlink(status)) {
+        status = fs::status(path, error);
+        if (error == std::errc::too_many_symbolic_link_levels)
+            return "it is a link that leads round in a loop";
+        if (!fs::exists(status))
+            return error && error != std::errc::no_such_file_or_directory
+                       ? std::nullopt
+                       : std::optional(fmt::format("it links to {}, where there is nothing", target));
+    }
+    switch (status.type()) {
+        case fs::file_type::regular:
+            return std::nullopt;
+        case fs::file_type::directory:
+            return "it is a folder, not a file";
+        case fs::file_type::fifo:
+            return "it is a named pipe, not a file";
+        case fs::file_type::socket:
+            return "it is a socket, not a file";
+        default:
+            return "it is a device, not a file";
+    }
+}
+
+/// SQLite would take a folder for a file that it may not open, wait on a pipe for ever, and start afresh at
+/// the end of a link to nothing.
+void CheckIsAFile(const std::filesystem::path& file) {
+    std::error_code unresolved;
+    const std::filesystem::path database = std::filesystem::canonical(file, unresolved);
+    std::vector<std::pair<std::filesystem::path, bool>> files{{file, true}};
+    for (const char* ending : {"-journal", "-wal", "-shm"})
+        files.emplace_back((unresolved ? file : database).string() + ending, false);
+    for (const auto& [path, links] : files) {
+        if (const std::optional<std::string> what = WhatIsNoFile(path, links)) {
+            throw std::runtime_error(
+                fmt::format("cannot use {}: {}; move it away, then start again", path.string(), *what));
+        }
+    }
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+    CheckIsAFile(file);
     sqlite3* opened = nullptr;
     // An absolute path cannot be mistaken for one of SQLite's special names.
     const int result = sqlite3_open(std::filesystem::absolute(file).c_str(), &opened);
@@ -124,6 +179,8 @@ void Database::Prepare() {
         const std::string script = fmt::format("{} PRAGMA application_id = {}", kSchema, kApplicationId);
         Transact([&] { Check(sqlite3_exec(connection.get(), script.c_str(), nullptr, nullptr, nullptr)); });
     }
+    // The log lets the server read a file that another program is writing, but every request writes.
+    Transact([] {});
 }
 
 Json Database::Run(const char* sql, std::initializer_list<Json> values) {

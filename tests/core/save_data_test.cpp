@@ -210,25 +210,6 @@ TEST_F(SaveRecord, ADamagedFileIsNamedAndLeftAsItIs) {
     }
 }
 
-TEST_F(SaveRecord, WhatIsNoFileInPlaceOfTheSaveFileIsToldAsWhatItIs) {
-    Start().Quit();
-    game.reset();
-    std::filesystem::remove(SaveFile());
-    const std::pair<std::function<void(const std::filesystem::path&)>, const char*> cases[] = {
-        {[](const auto& file) { std::filesystem::create_directory(file); }, "a folder"},
-        {[](const auto& file) { mkfifo(file.c_str(), 0600); }, "a named pipe"},
-        {[](const auto& file) { std::filesystem::create_symlink(file.string() + ".gone", file); },
-         "a link to nothing"},
-    };
-    for (const auto& [make, what] : cases) {
-        make(SaveFile());
-        EXPECT_THAT([this] { Start(); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
-                        "save.db: it is " + std::string(what) + ", not a file; move it away")));
-        std::filesystem::remove(SaveFile());
-    }
-}
-
 TEST_F(SaveRecord, ARecordThatCannotBeReadAfterTheCheckStopsTheGameAndIsLeftAsItIs) {
     Start().Quit();
     game.reset();

@@ -179,34 +179,118 @@ TEST(Program, AFileThatTakesNoWritesIsToldAsOneAndOnlyADamagedOneAsDamaged) {
     }
 }
 
-TEST(Program, AFileThatIsNoPlainFileIsNamedAtOnceAndLeftAsItIs) {
-    const auto pipe = [](const std::filesystem::path& file) {
-        std::filesystem::remove(file);
-        mkfifo(file.c_str(), 0600);
+/// What stands at a name, and where a link there leads, to tell that it was left as it was.
+std::string Standing(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (std::filesystem::is_symlink(status))
+        return "a link to " + std::filesystem::read_symlink(path).string();
+    return std::to_string(static_cast<int>(status.type()));
+}
+
+// Every file that the game keeps in its data folder, beside its databases and as drafts, through the states
+// that another program or a crash can leave it in. A table of them is in docs/architecture.md.
+TEST(Program, EveryFileThatTheGameKeepsIsToldForWhatItIsWhateverStandsInItsPlace) {
+    namespace fs = std::filesystem;
+    using Spoil = void (*)(const fs::path&);
+    const Spoil pipe = [](const fs::path& file) { mkfifo(file.c_str(), 0600); };
+    const Spoil device = [](const fs::path& file) { fs::create_symlink("/dev/full", file); };
+    const Spoil folder = [](const fs::path& file) { fs::create_directory(file); };
+    const Spoil nothing = [](const fs::path& file) { fs::create_symlink("gone", file); };
+    const Spoil loop = [](const fs::path& file) { fs::create_symlink(file.filename(), file); };
+    // A file of the player's outside the folder, which the game may read but never writes over: a copy of
+    // what was there.
+    const Spoil outside = [](const fs::path& file) {
+        const fs::path away = file.parent_path().parent_path() / file.filename();
+        engine::ReplaceFile(away, engine::ReadFileIfAny(file.string() + ".kept").value_or("outside"));
+        fs::create_symlink(away, file);
     };
-    const auto endless = [](const std::filesystem::path& file) {
-        std::filesystem::remove(file);
-        std::filesystem::create_symlink("/dev/full", file);
-    };
-    const auto dangling = [](const std::filesystem::path& file) {
-        std::filesystem::remove(file);
-        std::filesystem::create_symlink("gone", file);
-    };
+    const Spoil stale = [](const fs::path& file) { engine::ReplaceFile(file, "stale"); };
     const struct {
-        const char* doing;
-        void (*spoil)(const std::filesystem::path&);
-    } kinds[] = {
-        {"a named pipe", pipe}, {"a link to an endless device", endless}, {"a link to nothing", dangling}};
-    for (const char* file : {"prefs.json", "store.txt", "objects.json"}) {
-        for (const auto& [doing, spoil] : kinds) {
-            SCOPED_TRACE(fmt::format("{} as {}", doing, file));
-            const Relaunch game;
-            spoil(game.File(file));
-            const std::filesystem::file_status before = std::filesystem::symlink_status(game.File(file));
-            const std::string said = game.Run("plinkett", "far.toml");
-            EXPECT_THAT(said, testing::HasSubstr("data/" + std::string(file)));
+        const char* name;
+        const char* state;
+        Spoil spoil;
+        const char* told;         ///< Empty where the game starts.
+        const char* remade = "";  ///< A file that the game must write: removed first, and then made anew.
+    } cases[] = {
+        // The files themselves.
+        {"prefs.json", "a named pipe", pipe, "cannot read {}: it is a named pipe, not a file"},
+        {"prefs.json", "a link to an endless device", device, "cannot read {}: it is a device, not a file"},
+        {"prefs.json", "a folder", folder, "cannot read {}: it is a folder, not a file"},
+        {"prefs.json", "a link to nothing", nothing,
+         "cannot read {}: it links to gone, where there is nothing"},
+        {"prefs.json", "a loop", loop, "cannot read {}: it is a link that leads round in a loop"},
+        {"prefs.json", "a link out of the folder", outside, ""},
+        {"store.txt", "a named pipe", pipe, "cannot read {}: it is a named pipe, not a file"},
+        {"store.txt", "a link to an endless device", device, "cannot read {}: it is a device, not a file"},
+        {"store.txt", "a link to nothing", nothing,
+         "cannot read {}: it links to gone, where there is nothing"},
+        {"store.txt", "a loop", loop, "cannot read {}: it is a link that leads round in a loop"},
+        {"objects.json", "a named pipe", pipe, "cannot read {}: it is a named pipe, not a file"},
+        {"objects.json", "a link to an endless device", device, "cannot read {}: it is a device, not a file"},
+        {"objects.json", "a link to nothing", nothing,
+         "cannot read {}: it links to gone, where there is nothing"},
+        {"save.db", "a named pipe", pipe, "cannot use {}: it is a named pipe, not a file; move it away"},
+        {"save.db", "a link to an endless device", device, "cannot use {}: it is a device, not a file"},
+        {"save.db", "a folder", folder, "cannot use {}: it is a folder, not a file; move it away"},
+        {"save.db", "a link to nothing", nothing, "cannot use {}: it links to gone, where there is nothing"},
+        {"save.db", "a loop", loop, "cannot use {}: it is a link that leads round in a loop; move it away"},
+        {"server.db", "a named pipe", pipe, "cannot use {}: it is a named pipe, not a file; move it away"},
+        {"server.db", "a link to an endless device", device, "cannot use {}: it is a device, not a file"},
+        {"server.db", "a folder", folder, "cannot use {}: it is a folder, not a file; move it away"},
+        {"server.db", "a link to nothing", nothing,
+         "cannot use {}: it links to gone, where there is nothing"},
+        {"server.db", "a loop", loop, "cannot use {}: it is a link that leads round in a loop; move it away"},
+        {"lock", "a folder", folder, "cannot use {}: it is a folder, not a file; move it away"},
+        {"lock", "a named pipe", pipe, "cannot use {}: it is a named pipe, not a file; move it away"},
+        {"lock", "a link out of the folder", outside, "cannot use {}: it is a link to "},
+        // Drafts left behind: made anew, never followed nor waited on.
+        {"prefs.json.new", "a named pipe", pipe, "", "prefs.json"},
+        {"prefs.json.new", "a link out of the folder", outside, "", "prefs.json"},
+        {"prefs.json.new", "a stale draft", stale, "", "prefs.json"},
+        {"prefs.json.new", "a folder", folder, "prefs.json cannot be written (Is a directory)", "prefs.json"},
+        {"objects.json.new", "a link out of the folder", outside, ""},
+        {"store.txt.new", "a named pipe", pipe, ""},
+        {"store.txt.new", "a folder", folder, ""},
+        {"save.db.new", "a link out of the folder", outside, "", "save.db"},
+        {"save.db.new", "a named pipe", pipe, "", "save.db"},
+        // The files beside the databases, which are theirs to make.
+        {"save.db-journal", "a folder", folder, "cannot use {}: it is a folder, not a file; move it away"},
+        {"save.db-journal", "a named pipe", pipe, "cannot use {}: it is a named pipe, not a file"},
+        {"save.db-journal", "a link out of the folder", outside, "cannot use {}: it is a link to "},
+        {"save.db-wal", "a folder", folder, "cannot use {}: it is a folder, not a file; move it away"},
+        {"save.db-shm", "a link to an endless device", device, "cannot use {}: it is a link to /dev/full"},
+        {"server.db-journal", "a named pipe", pipe, "cannot use {}: it is a named pipe, not a file"},
+        {"server.db-wal", "a folder", folder, "cannot use {}: it is a folder, not a file; move it away"},
+        {"server.db-shm", "a link to nothing", nothing, "cannot use {}: it is a link to gone, not a file"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} as {}", test.state, test.name));
+        const Relaunch game;
+        const fs::path file = game.File(test.name);
+        if (fs::exists(file))
+            fs::rename(file, file.string() + ".kept");
+        if (*test.remade)
+            fs::remove(game.File(test.remade));
+        test.spoil(file);
+        const std::string before = Standing(file);
+        const fs::path away = file.parent_path().parent_path() / file.filename();
+        const std::optional<std::string> awayBefore = engine::ReadFileIfAny(away);
+
+        const std::string said = game.Run("plinkett-drive", "", {}, "settle\nquit\n");
+        if (*test.told) {
+            EXPECT_THAT(said, testing::HasSubstr(fmt::format(fmt::runtime(test.told), file.string())));
             EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
-            EXPECT_EQ(std::filesystem::symlink_status(game.File(file)).type(), before.type());
+            EXPECT_EQ(Standing(file), before) << "it is left as it was";
+        } else {
+            EXPECT_EQ(said, "") << "it starts";
+        }
+        EXPECT_EQ(engine::ReadFileIfAny(away), awayBefore)
+            << "the player's file elsewhere is not written over";
+        if (*test.remade && !*test.told) {
+            EXPECT_EQ(Standing(game.File(test.remade)),
+                      std::to_string(static_cast<int>(fs::file_type::regular)));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << "the draft is gone";
         }
     }
 }

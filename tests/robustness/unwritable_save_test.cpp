@@ -191,6 +191,7 @@ TEST_F(UnwritableSave, AFileThatAnotherProgramHoldsAtLaunchIsWaitedForAndThenTol
         {"the save file for a moment", SaveFile(), std::chrono::milliseconds(1500), "NORMAL", false},
         {"the save file", SaveFile(), std::chrono::minutes(1), "NORMAL", true},
         {"the server's file", serverFile, std::chrono::minutes(1), "EXCLUSIVE", true},
+        {"the server's file for writing", serverFile, std::chrono::minutes(1), "NORMAL", true},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.holding);

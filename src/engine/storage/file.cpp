@@ -8,18 +8,11 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <stdexcept>
 #include <system_error>
 
 namespace engine {
 namespace {
-
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-File Open(const std::filesystem::path& path, const char* mode) {
-    return File(std::fopen(path.c_str(), mode), std::fclose);
-}
 
 [[noreturn]] void Fail(int reason, std::string_view verb, const std::filesystem::path& path) {
     throw std::system_error(reason, std::generic_category(),
@@ -47,37 +40,63 @@ private:
 // use up the memory.
 constexpr size_t kLargestFile = size_t{256} << 20;
 
+/// What a player is told stands at a file's name, when it is not a file.
 std::string_view Kind(const struct stat& status) {
-    namespace fs = std::filesystem;
-    return FileKind(S_ISDIR(status.st_mode)    ? fs::file_type::directory
-                    : S_ISFIFO(status.st_mode) ? fs::file_type::fifo
-                    : S_ISSOCK(status.st_mode) ? fs::file_type::socket
-                                               : fs::file_type::character);
+    return S_ISDIR(status.st_mode)    ? "a folder"
+           : S_ISFIFO(status.st_mode) ? "a named pipe"
+           : S_ISSOCK(status.st_mode) ? "a socket"
+                                      : "a device";
 }
 
-bool WriteToDisk(std::FILE* file, std::string_view contents) {
-    return (contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file) == 1) &&
-           std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+bool WriteToDisk(int file, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t count = write(file, contents.data(), contents.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            errno = count == 0 ? EIO : errno;
+            return false;
+        }
+        contents.remove_prefix(static_cast<size_t>(count));
+    }
+    return fsync(file) == 0;
 }
 
 }  // namespace
 
-std::string_view FileKind(std::filesystem::file_type type) {
-    using std::filesystem::file_type;
-    switch (type) {
-        case file_type::regular:
-            return "a file";
-        case file_type::directory:
-            return "a folder";
-        case file_type::fifo:
-            return "a named pipe";
-        case file_type::socket:
-            return "a socket";
-        case file_type::not_found:
-            return "a link to nothing";
-        default:
-            return "a device";
+std::optional<std::string> WhatIsNoFile(const std::filesystem::path& path, Links links) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0)
+        return std::nullopt;  // Nothing, or what its opening will tell.
+    if (S_ISLNK(status.st_mode)) {
+        std::error_code unreadable;
+        const std::string target = std::filesystem::read_symlink(path, unreadable).string();
+        if (links == Links::Refused)
+            return fmt::format("it is a link to {}, not a file", target);
+        if (stat(path.c_str(), &status) != 0) {
+            if (errno == ENOENT)
+                return fmt::format("it links to {}, where there is nothing", target);
+            if (errno == ELOOP)
+                return "it is a link that leads round in a loop";
+            return std::nullopt;
+        }
     }
+    if (S_ISREG(status.st_mode))
+        return std::nullopt;
+    return fmt::format("it is {}, not a file", Kind(status));
+}
+
+std::string CannotUse(const std::filesystem::path& file, std::string_view what) {
+    return fmt::format("cannot use {}: {}; move it away, then start again", file.string(), what);
+}
+
+void ClearDraft(const std::filesystem::path& draft) {
+    if (unlink(draft.c_str()) == 0 || errno == ENOENT)
+        return;
+    const int reason = errno;
+    if (const std::optional<std::string> what = WhatIsNoFile(draft, Links::Refused))
+        throw std::runtime_error(CannotUse(draft, *what));
+    Fail(reason, "write", draft);
 }
 
 std::optional<std::string> ReadFileIfAny(const std::filesystem::path& path) {
@@ -88,13 +107,9 @@ std::optional<std::string> ReadFileIfAny(const std::filesystem::path& path) {
         struct stat link {};
         if (reason == ENOENT && lstat(path.c_str(), &link) != 0 && errno == ENOENT)
             return std::nullopt;
-        // A link to nothing is told, not written over as if it were absent.
-        if (reason == ENOENT && S_ISLNK(link.st_mode)) {
-            std::error_code unreadable;
-            throw std::runtime_error(fmt::format("cannot read {}: it links to {}, where there is nothing",
-                                                 path.string(),
-                                                 std::filesystem::read_symlink(path, unreadable).string()));
-        }
+        // A link to nothing, or round in a loop, is told, not written over as if it were absent.
+        if (const std::optional<std::string> what = WhatIsNoFile(path))
+            throw std::runtime_error(fmt::format("cannot read {}: {}", path.string(), *what));
         Fail(reason, "read", path);
     }
     struct stat status {};
@@ -133,13 +148,20 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view contents) {
     const std::string draft = path.string() + ".new";
-    const File file = Open(draft, "wbe");
-    if (!file)
+    // Made here and now, never through a link nor into what a crash or another program left. A folder there
+    // is not the game's to remove, so the write fails as one that the disk refuses.
+    if (unlink(draft.c_str()) != 0 && errno != ENOENT) {
+        throw std::system_error(errno, std::generic_category(),
+                                fmt::format("cannot write {}, as {} cannot be made", path.string(), draft));
+    }
+    constexpr mode_t kAnyone = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;  // Less the umask.
+    const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kAnyone));
+    if (file.Get() < 0)
         Fail(errno, "write", path);
 
-    if (!WriteToDisk(file.get(), contents) || std::rename(draft.c_str(), path.c_str()) != 0) {
+    if (!WriteToDisk(file.Get(), contents) || std::rename(draft.c_str(), path.c_str()) != 0) {
         const int reason = errno;
-        std::remove(draft.c_str());
+        unlink(draft.c_str());
         Fail(reason, "write", path);
     }
 }

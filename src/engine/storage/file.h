@@ -11,15 +11,30 @@ namespace engine {
 /// for a folder, a pipe or a device in its place, and for one far larger than any that the game has.
 std::string ReadFile(const std::filesystem::path& path);
 
-/// What a player is told stands at a file's name, as "a folder" or "a named pipe"; `not_found` is a link to
-/// nothing.
-std::string_view FileKind(std::filesystem::file_type type);
+/// Whether a link counts as the file it leads to, or as no file at all.
+enum class Links { Followed, Refused };
+
+/// What stands at `path` when it is no file that the game can read and write, in the words that follow
+/// "cannot use …: ", such as "it is a folder, not a file" or "it is a link that leads round in a loop".
+/// Nothing for a file, and for nothing at all. With `Links::Refused` a link to anything is named as a link:
+/// for the files beside a database, which are the database's own to make.
+std::optional<std::string> WhatIsNoFile(const std::filesystem::path& path, Links links = Links::Followed);
+
+/// What the player is told of what stands in the place of a file of theirs, and is left as it was.
+std::string CannotUse(const std::filesystem::path& file, std::string_view what);
+
+/// Makes way for a draft at `draft`, a new file that the game alone writes: whatever a crash or another
+/// program left there is removed, never opened or followed. Throws `std::runtime_error`, naming it, for a
+/// folder, which is not the game's to remove.
+void ClearDraft(const std::filesystem::path& draft);
 
 /// As `ReadFile`, or nothing when there is nothing of that name, not even a link.
 std::optional<std::string> ReadFileIfAny(const std::filesystem::path& path);
 
-/// Creates or replaces a file so that a crash leaves all of the old contents or all of the new. Throws as
-/// `ReadFile` does, with the old file untouched.
+/// Creates or replaces a file so that a crash leaves all of the old contents or all of the new. The new
+/// contents go to a draft beside it, `path` with ".new" added, which is made for them as `ClearDraft` says; a
+/// folder there fails the write. Throws `std::system_error` with one line that names the file, with the old
+/// file untouched.
 void ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 
 /// What the player is told of a file of theirs that takes no more writes, and is left as it was.
