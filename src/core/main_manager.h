@@ -122,7 +122,8 @@ public:
     void KeepPlayTime();
 
     /// Tells the game server, whose present it is, that a present of the record's was taken, and saves its
-    /// answer. Sent again at each launch to that server until it answers or refuses it for good.
+    /// answer. Sent again at each launch to that server until it answers or refuses it for good, and never
+    /// when `present`, as the record holds it, was refused for good.
     static void ReportPresentTaken(const Tbl_Present& present);
 
     void SetNotification();
