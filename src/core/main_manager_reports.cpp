@@ -42,8 +42,11 @@ void MainManager::UserStatus::Read(JsonReader& json) {
 }
 
 void MainManager::ReportPresentTaken(const Tbl_Present& present) {
-    // A server that lists a present still, though told, hears of it again; unless it refused it for good.
-    if (present.Reported == Tbl_Present::kRefusedForGood)
+    // A server that lists a present still, though told, is told again once a launch, not at each showing of
+    // the list; and one that refused the report for good, never.
+    const PresentKey key{present.Server, present.Device_Id, present.Present_Id};
+    if (present.Reported == Tbl_Present::kRefusedForGood ||
+        (instance && instance->presentsTold.contains(key)))
         return;
     const auto answered = [present](Tbl_Present::Report report) {
         if (SaveData::instance)
@@ -59,6 +62,8 @@ void MainManager::ReportPresentTaken(const Tbl_Present& present) {
         if (const Operation done = sent.lock(); done && IsRefusedForGood(done->Status()))
             answered(Tbl_Present::kRefusedForGood);
     });
+    if (instance)
+        instance->presentsTold.insert(key);
     report->Start();
 }
 

@@ -19,7 +19,7 @@ public:
     void ShowTaken();
 
     /// Greys a present that the server offers though the record holds it, and tells the server again, which
-    /// evidently did not hear; but not one that refused the report for good.
+    /// evidently did not hear: once a launch, and not at all if it refused the report for good.
     void ShowIfTaken();
 
     void Describe(engine::Wiring& wiring) const override;
