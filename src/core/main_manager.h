@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/save/tables.h"
@@ -122,7 +124,8 @@ public:
     void KeepPlayTime();
 
     /// Tells the game server, whose present it is, that a present of the record's was taken, and saves its
-    /// answer. Sent again at each launch to that server until it answers or refuses it for good.
+    /// answer. Sent again at each launch to that server until it answers or refuses it for good; sent at most
+    /// once a launch, and never when `present`, as the record holds it, was refused for good.
     static void ReportPresentTaken(const Tbl_Present& present);
 
     void SetNotification();
@@ -204,6 +207,10 @@ private:
     bool sendUserLogin = false;
     bool away = false;  ///< From `Leave` until the player is back.
     std::deque<Operation> operationList;
+
+    /// A present by its server, player and id.
+    using PresentKey = std::tuple<std::string, std::string, int>;
+    std::set<PresentKey> presentsTold;  ///< Whose report went in this launch.
 
     std::array<bool, Max> incentiveMessageEndFlags{};
     std::optional<IncentiveFlag::Attribute> shownEntry;  ///< Until it is answered.

@@ -42,20 +42,28 @@ void MainManager::UserStatus::Read(JsonReader& json) {
 }
 
 void MainManager::ReportPresentTaken(const Tbl_Present& present) {
-    const auto answered = [present] {
+    // A server that lists a present still, though told, is told again once a launch, not at each showing of
+    // the list; and one that refused the report for good, never.
+    const PresentKey key{present.Server, present.Device_Id, present.Present_Id};
+    if (present.Reported == Tbl_Present::kRefusedForGood ||
+        (instance && instance->presentsTold.contains(key)))
+        return;
+    const auto answered = [present](Tbl_Present::Report report) {
         if (SaveData::instance)
-            SaveData::instance->SavePresentReported(present);
+            SaveData::instance->SavePresentReported(present, report);
     };
     const Operation report =
-        JsonManager::Create(URL::RequestPresentItem(), answered,
+        JsonManager::Create(URL::RequestPresentItem(), [answered] { answered(Tbl_Present::kAnswered); },
                             {Post::DeviceID, present.Device_Id, Post::PresentId, present.Present_Id});
     if (!report)
         return;
-    // A server that is down or busy hears of it later; one that refuses it for good has answered.
+    // A server that is down or busy hears of it later; one that refuses it for good is never told again.
     report->AddFailure([answered, sent = std::weak_ptr(report)] {
         if (const Operation done = sent.lock(); done && IsRefusedForGood(done->Status()))
-            answered();
+            answered(Tbl_Present::kRefusedForGood);
     });
+    if (instance)
+        instance->presentsTold.insert(key);
     report->Start();
 }
 

@@ -212,7 +212,8 @@ TEST_F(Gifts, APresentIsPaidOnceThoughTheServerIsNotToldThatItWasTakenUntilLater
     Press(Get(1));
     EXPECT_EQ(Record().diamondPoint, 5);
 
-    // Offered again, it is shown taken, and the server is told again: at launch and as the list shows it.
+    // Offered again, it is shown taken, and the server is told again at launch, and not again as the list
+    // shows it.
     for (int launch = 2; launch <= 3; ++launch) {
         SCOPED_TRACE(fmt::format("launch {}", launch));
         game->Quit();
@@ -225,7 +226,7 @@ TEST_F(Gifts, APresentIsPaidOnceThoughTheServerIsNotToldThatItWasTakenUntilLater
         Press("Presents");
         EXPECT_EQ(Text("Present1/Text"), "Welcome to Plinkett!");
         EXPECT_FALSE(Reaches(Get(1)));
-        EXPECT_GT(told(), toldAtLaunch);
+        EXPECT_EQ(told(), toldAtLaunch) << "once a launch";
         EXPECT_EQ(Record().diamondPoint, 5);
     }
     EXPECT_EQ(TakenOn(folder / "far.db"), 0);
@@ -373,6 +374,49 @@ TEST_F(Gifts, AReportGoesOnlyToTheServerThatOfferedThePresentAndEndsWhenItIsRefu
     StartOnMap(0);
     EXPECT_EQ(Reports(proxy.Requests()), 2) << "answered";
     EXPECT_EQ(Record().diamondPoint, 5);
+}
+
+TEST_F(Gifts, APresentListedAgainAfterItsTakingIsToldAtMostOnceALaunchAndNeverOnceRefusedForGood) {
+    const struct {
+        const char* answer;  ///< What the report gets, in place of the far server's answer.
+        int status;
+        std::vector<long> told;  ///< Reports in each launch: the taking's, then three more.
+    } cases[] = {
+        {"refused for good", 404, {1, 0, 0, 0}},
+        {"no answer, as the server is down", 503, {1, 1, 1, 1}},
+        {"an answer from a server that forgets", 200, {1, 1, 1, 1}},
+    };
+    for (int row = 0; const auto& [answer, status, told] : cases) {
+        SCOPED_TRACE(answer);
+        game.reset();
+        dataFolder = fmt::format("data{}", row);
+        // It never hears of the taking, and so lists the present still.
+        const server::Server far(server::Options{.database = folder / fmt::format("far{}.db", row++)});
+        const LoopbackServer proxy([&far, status = status](const LoopbackServer::Request& request) {
+            if (request.path.ends_with("requestPresentItem"))
+                return LoopbackServer::Reply{.status = status, .body = "{}"};
+            return LoopbackServer::Forward(far.Url(), request);
+        });
+        settings = Naming(proxy.Url());
+        std::vector<long> toldEach;
+        for (size_t launch = 0; launch < told.size(); ++launch) {
+            if (game)
+                game->Quit();
+            const auto before = Reports(proxy.Requests());
+            // The map asks for the list as it loads, and the window asks again as it opens and as it shuts.
+            StartOnMap(0);
+            Press("Presents");
+            if (launch == 0)
+                Press(Get(1));
+            Press("GiftWindow/Window/Close");
+            Press("Presents");
+            EXPECT_EQ(Text("Present1/Text"), "Welcome to Plinkett!");
+            EXPECT_FALSE(Reaches(Get(1))) << "taken, at launch " << launch + 1;
+            toldEach.push_back(Reports(proxy.Requests()) - before);
+        }
+        EXPECT_EQ(toldEach, told);
+        EXPECT_EQ(Record().diamondPoint, 5);
+    }
 }
 
 TEST_F(Gifts, TwoHundredPresentsScrollByDragAndWheelInsideTheirPanel) {

@@ -89,12 +89,13 @@ void ORMAccess::InsertCredit(const std::string& transactionId) {
     database().Execute(" INSERT INTO Tbl_Credit VALUES(?);", {transactionId});
 }
 
-bool ORMAccess::HasPresent(const Tbl_Present& present) {
-    return !database()
-                .Query<Tbl_Present>(
-                    " SELECT * FROM Tbl_Present where Server = ? and Device_Id = ? and Present_Id = ? ",
-                    {present.Server, present.Device_Id, present.Present_Id})
-                .empty();
+std::optional<Tbl_Present> ORMAccess::GetPresent(const Tbl_Present& present) {
+    std::vector<Tbl_Present> rows = database().Query<Tbl_Present>(
+        " SELECT * FROM Tbl_Present where Server = ? and Device_Id = ? and Present_Id = ? ",
+        {present.Server, present.Device_Id, present.Present_Id});
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
 }
 
 void ORMAccess::InsertPresent(const Tbl_Present& present) {
@@ -102,10 +103,10 @@ void ORMAccess::InsertPresent(const Tbl_Present& present) {
                        {present.Server, present.Device_Id, present.Present_Id});
 }
 
-void ORMAccess::UpdatePresentReported(const Tbl_Present& present) {
+void ORMAccess::UpdatePresentReported(const Tbl_Present& present, Tbl_Present::Report report) {
     database().Execute(
-        " Update Tbl_Present set Reported = 1  Where Server = ? and Device_Id = ? and Present_Id = ?",
-        {present.Server, present.Device_Id, present.Present_Id});
+        " Update Tbl_Present set Reported = ?  Where Server = ? and Device_Id = ? and Present_Id = ?",
+        {report, present.Server, present.Device_Id, present.Present_Id});
 }
 
 std::vector<Tbl_Present> ORMAccess::GetUnreportedPresents(const std::string& server) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,11 @@ public:
     bool HasCredit(const std::string& transactionId);
     void InsertCredit(const std::string& transactionId);
 
-    /// Whether the record holds this present, by its server, player and id; and those of a server whose
-    /// report has had no answer.
-    bool HasPresent(const Tbl_Present& present);
+    /// The record's row of this present, by its server, player and id; and those of a server whose report
+    /// has had no answer.
+    std::optional<Tbl_Present> GetPresent(const Tbl_Present& present);
     void InsertPresent(const Tbl_Present& present);
-    void UpdatePresentReported(const Tbl_Present& present);
+    void UpdatePresentReported(const Tbl_Present& present, Tbl_Present::Report report);
     std::vector<Tbl_Present> GetUnreportedPresents(const std::string& server);
 
     bool HasDialog(int dialogId);

@@ -213,12 +213,12 @@ void SaveData::SavePresent(const Tbl_Present& present, const std::function<void(
     SaveOnce(IsPresentTaken(present), grant, [&] { oRMAccess->InsertPresent(present); });
 }
 
-bool SaveData::IsPresentTaken(const Tbl_Present& present) {
-    return oRMAccess && UseFile([&] { return oRMAccess->HasPresent(present); });
+std::optional<Tbl_Present> SaveData::TakenPresent(const Tbl_Present& present) {
+    return oRMAccess ? UseFile([&] { return oRMAccess->GetPresent(present); }) : std::nullopt;
 }
 
-void SaveData::SavePresentReported(const Tbl_Present& present) {
-    SaveWith([&] { oRMAccess->UpdatePresentReported(present); });
+void SaveData::SavePresentReported(const Tbl_Present& present, Tbl_Present::Report report) {
+    SaveWith([&] { oRMAccess->UpdatePresentReported(present, report); });
 }
 
 std::vector<Tbl_Present> SaveData::UnreportedPresents(const std::string& server) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,9 +84,11 @@ public:
     /// that the record holds already. A present is known by its server, its player and its id, since every
     /// server numbers its own.
     void SavePresent(const Tbl_Present& present, const std::function<void()>& grant);
-    bool IsPresentTaken(const Tbl_Present& present);
+    bool IsPresentTaken(const Tbl_Present& present) { return TakenPresent(present).has_value(); }
+    /// The record's row of a present taken, which tells what became of its report.
+    std::optional<Tbl_Present> TakenPresent(const Tbl_Present& present);
     /// Its server has answered the report that it was taken, or refused it for good.
-    void SavePresentReported(const Tbl_Present& present);
+    void SavePresentReported(const Tbl_Present& present, Tbl_Present::Report report);
     /// This server's, whose report has had no answer yet.
     std::vector<Tbl_Present> UnreportedPresents(const std::string& server);
 

@@ -51,10 +51,14 @@ struct Tbl_Credit {
 /// A present of a game server's that the record has been given, so that a present offered again is not;
 /// and whether that server has answered the report that it was taken.
 struct Tbl_Present {
+    /// What became of the report. Anything but owed is not sent at launch, which is all that an older game
+    /// reads of it.
+    enum Report : int { kOwed = 0, kAnswered = 1, kRefusedForGood = 2 };
+
     std::string Server;     ///< As `GameSettings::gameServerName`: each server numbers its own presents.
     std::string Device_Id;  ///< The player's, which is the same on every server.
     int Present_Id = 0;
-    int Reported = 0;
+    int Reported = kOwed;
 
     static Tbl_Present From(const engine::Database::Row& row) {
         return {row.Text("Server"), row.Text("Device_Id"), row.Int("Present_Id"), row.Int("Reported")};

@@ -1,5 +1,7 @@
 #include "screens/gift/gift_index.h"
 
+#include <optional>
+
 #include "core/global.h"
 #include "core/main_manager.h"
 #include "core/save/save_data.h"
@@ -48,10 +50,11 @@ void GiftIndex::ShowTaken() {
 }
 
 void GiftIndex::ShowIfTaken() {
-    if (!SaveData::instance->IsPresentTaken(Kept()))
+    const std::optional<Tbl_Present> kept = SaveData::instance->TakenPresent(Kept());
+    if (!kept)
         return;
     ShowTaken();
-    MainManager::ReportPresentTaken(Kept());
+    MainManager::ReportPresentTaken(*kept);
 }
 
 void GiftIndex::OnClick() {

@@ -18,8 +18,8 @@ public:
     /// Greys it, for good.
     void ShowTaken();
 
-    /// Greys a present that the server offers though the record holds it, and tells the server again: its
-    /// report had no answer.
+    /// Greys a present that the server offers though the record holds it, and tells the server again, which
+    /// evidently did not hear: once a launch, and not at all if it refused the report for good.
     void ShowIfTaken();
 
     void Describe(engine::Wiring& wiring) const override;
