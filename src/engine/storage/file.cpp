@@ -55,6 +55,46 @@ std::string_view Kind(const struct stat& status) {
                                                : fs::file_type::character);
 }
 
+/// Opens a file to read, or gives -1 when there is nothing of that name, not even a link.
+int OpenToRead(const std::filesystem::path& path, int flags) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+    if (file >= 0)
+        return file;
+    const int reason = errno;
+    struct stat link {};
+    if (reason == ENOENT && lstat(path.c_str(), &link) != 0 && errno == ENOENT)
+        return -1;
+    // A link to nothing is told, not written over as if it were absent.
+    if (reason == ENOENT && S_ISLNK(link.st_mode)) {
+        std::error_code unreadable;
+        throw std::runtime_error(fmt::format("cannot read {}: it links to {}, where there is nothing",
+                                             path.string(),
+                                             std::filesystem::read_symlink(path, unreadable).string()));
+    }
+    Fail(reason, "read", path);
+}
+
+std::string ReadToEnd(int file, const std::filesystem::path& path) {
+    std::string contents;
+    std::array<char, 1 << 16> block;
+    for (;;) {
+        const ssize_t count = read(file, block.data(), block.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            Fail(errno, "read", path);
+        if (count == 0)
+            return contents;
+        // Counted as it is read, for a file that grows meanwhile too.
+        if (contents.size() + static_cast<size_t>(count) > kLargestFile) {
+            throw std::runtime_error(
+                fmt::format("cannot read {}: it is over {} MiB, larger than any of the game's", path.string(),
+                            kLargestFile >> 20));
+        }
+        contents.append(block.data(), static_cast<size_t>(count));
+    }
+}
+
 bool WriteToDisk(std::FILE* file, std::string_view contents) {
     return (contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file) == 1) &&
            std::fflush(file) == 0 && fsync(fileno(file)) == 0;
@@ -82,46 +122,16 @@ std::string_view FileKind(std::filesystem::file_type type) {
 
 std::optional<std::string> ReadFileIfAny(const std::filesystem::path& path) {
     // Not blocking, so that a named pipe is refused below and not waited on for ever.
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.Get() < 0) {
-        const int reason = errno;
-        struct stat link {};
-        if (reason == ENOENT && lstat(path.c_str(), &link) != 0 && errno == ENOENT)
-            return std::nullopt;
-        // A link to nothing is told, not written over as if it were absent.
-        if (reason == ENOENT && S_ISLNK(link.st_mode)) {
-            std::error_code unreadable;
-            throw std::runtime_error(fmt::format("cannot read {}: it links to {}, where there is nothing",
-                                                 path.string(),
-                                                 std::filesystem::read_symlink(path, unreadable).string()));
-        }
-        Fail(reason, "read", path);
-    }
+    const Descriptor file(OpenToRead(path, O_NONBLOCK));
+    if (file.Get() < 0)
+        return std::nullopt;
     struct stat status {};
     if (fstat(file.Get(), &status) != 0)
         Fail(errno, "read", path);
     if (!S_ISREG(status.st_mode))
         throw std::runtime_error(
             fmt::format("cannot read {}: it is {}, not a file", path.string(), Kind(status)));
-
-    std::string contents;
-    std::array<char, 1 << 16> block;
-    for (;;) {
-        const ssize_t count = read(file.Get(), block.data(), block.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            Fail(errno, "read", path);
-        if (count == 0)
-            return contents;
-        // Counted as it is read, for a file that grows meanwhile too.
-        if (contents.size() + static_cast<size_t>(count) > kLargestFile) {
-            throw std::runtime_error(
-                fmt::format("cannot read {}: it is over {} MiB, larger than any of the game's", path.string(),
-                            kLargestFile >> 20));
-        }
-        contents.append(block.data(), static_cast<size_t>(count));
-    }
+    return ReadToEnd(file.Get(), path);
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -129,6 +139,19 @@ std::string ReadFile(const std::filesystem::path& path) {
     if (!contents)
         Fail(ENOENT, "read", path);
     return std::move(*contents);
+}
+
+std::string ReadGivenFile(const std::filesystem::path& path) {
+    const Descriptor file(OpenToRead(path, 0));
+    if (file.Get() < 0)
+        Fail(ENOENT, "read", path);
+    struct stat status {};
+    if (fstat(file.Get(), &status) != 0)
+        Fail(errno, "read", path);
+    if (S_ISDIR(status.st_mode))
+        throw std::runtime_error(
+            fmt::format("cannot read {}: it is {}, not a file", path.string(), Kind(status)));
+    return ReadToEnd(file.Get(), path);
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view contents) {
