@@ -187,12 +187,10 @@ void ReadTable(const toml::table& table, const std::string& prefix, Settings& se
     }
 }
 
-/// The player's own file, or an empty path when there is none.
+/// Where the player's own file is, or an empty path when there is no place for it.
 std::filesystem::path OwnFile() {
     const std::filesystem::path folder = Environment::ConfigPath();
-    const std::filesystem::path file = folder / "settings.toml";
-    std::error_code unreachable;
-    return !folder.empty() && std::filesystem::exists(file, unreachable) ? file : "";
+    return folder.empty() ? "" : folder / "settings.toml";
 }
 
 }  // namespace
@@ -202,8 +200,14 @@ Settings Settings::Load(const std::filesystem::path& file) {
     const std::filesystem::path path = file.empty() ? OwnFile() : file;
     if (path.empty())
         return settings;
+    // A file that the player names may be a pipe or a device. Their own is a plain file or nothing, and a
+    // link to nothing in its place is told as a named one is.
+    const std::optional<std::string> text =
+        file.empty() ? engine::ReadFileIfAny(path) : engine::ReadGivenFile(path);
+    if (!text)
+        return settings;
     try {
-        ReadTable(toml::parse(engine::ReadFile(path), path.string()), "", settings);
+        ReadTable(toml::parse(*text, path.string()), "", settings);
     } catch (const toml::parse_error& error) {
         Reject(error.source(), error.description());
     }

@@ -13,7 +13,8 @@ struct Settings : GameSettings {
     std::string serverContent;  ///< The stand-in's content file, "showcase", or empty for the default.
     bool debugOverlay = false;  ///< Only a development build heeds it.
 
-    /// Reads `file`, which must exist; given an empty path, reads the player's own file if there is one.
+    /// Reads `file`, which must exist and may be a pipe or a device; given an empty path, reads the player's
+    /// own file if there is one.
     /// Throws `std::runtime_error` with one line that names the file and the key at fault.
     static Settings Load(const std::filesystem::path& file = {});
 };

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <limits>
 #include <regex>
@@ -132,11 +133,27 @@ Content::Period ReadPeriod(const Json& event, const std::string& name, LocalDay 
     return period;
 }
 
-Content Read(const fs::path& path, LocalDay today) {
-    std::ifstream stream(path);
-    if (!stream)
+/// The whole file, which may be a pipe or a device as the player names it, and waits as long as its writer.
+std::string ReadText(const fs::path& path) {
+    // Far more than any list of products, presents and notices, and far less than would use up the memory.
+    constexpr size_t kLongest = size_t{16} << 20;
+    std::ifstream stream(path, std::ios::binary);
+    std::string text;
+    std::array<char, 1 << 16> block{};
+    while (stream && text.size() <= kLongest) {
+        stream.read(block.data(), block.size());
+        text.append(block.data(), static_cast<size_t>(stream.gcount()));
+    }
+    if (!stream.is_open() || stream.bad())
         throw std::runtime_error("the file cannot be read");
-    const Json given = Json::parse(stream);
+    if (text.size() > kLongest)
+        throw std::runtime_error(
+            fmt::format("the file is over {} MiB, longer than any content", kLongest >> 20));
+    return text;
+}
+
+Content Read(const fs::path& path, LocalDay today) {
+    const Json given = Json::parse(ReadText(path));
     const Json file = Complete(given, Json::parse(kShape), "");
     ExpectDistinct(file, "products", "id");
     ExpectDistinct(file, "presents", "name");

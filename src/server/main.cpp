@@ -13,14 +13,15 @@ constexpr int kUsageStatus = 2;
 constexpr size_t kThreads = 8;
 
 void ServeUntilStopped(server::Options options) {
-    // Blocked before the server's threads start, so that the signals reach none but this one.
+    // Until the server is built, the signals end it, also while it waits on a named pipe for its content. Its
+    // threads start with them blocked, so that afterwards they reach none but this one.
+    const server::Server server(std::move(options));
     sigset_t stop;
     sigemptyset(&stop);
     sigaddset(&stop, SIGINT);
     sigaddset(&stop, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
-    const server::Server server(std::move(options));
     fmt::print("listening on {}\n", server.Url());
     std::fflush(stdout);
     int signal = 0;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <csignal>
 #include <deque>
 #include <mutex>
 #include <sstream>
@@ -76,6 +77,25 @@ httplib::Server::HandlerResponse Screen(const httplib::Request& sent, httplib::R
     return httplib::Server::HandlerResponse::Handled;
 }
 
+/// Blocks SIGINT and SIGTERM in this thread while it lives, and for good in the threads that it starts
+/// meanwhile.
+class StopSignalsBlocked {
+public:
+    StopSignalsBlocked() {
+        sigset_t stop;
+        sigemptyset(&stop);
+        sigaddset(&stop, SIGINT);
+        sigaddset(&stop, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &stop, &before);
+    }
+    ~StopSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &before, nullptr); }
+    StopSignalsBlocked(const StopSignalsBlocked&) = delete;
+    StopSignalsBlocked& operator=(const StopSignalsBlocked&) = delete;
+
+private:
+    sigset_t before;
+};
+
 }  // namespace
 
 class Server::Listener {
@@ -93,7 +113,11 @@ public:
         // A connection that is kept alive would hold a thread, and the stop, for seconds.
         http.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(kLongestBody);
         url = fmt::format("http://{}:{}", kHost, Bind(options.port));
-        thread = std::thread([this] { http.listen_after_bind(); });
+        {
+            // The threads that answer leave those signals to the program that the server is part of.
+            const StopSignalsBlocked blocked;
+            thread = std::thread([this] { http.listen_after_bind(); });
+        }
 
         // A stop that comes before the server runs is lost.
         while (!http.is_running())

@@ -13,7 +13,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -52,6 +54,22 @@ TEST(Program, BadInputGetsOneClearLineAndOverwritesNothing) {
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     }
     EXPECT_EQ(engine::ReadFile(folder / "damaged/prefs.json"), "{\"ints\": ");
+}
+
+/// A program that waits for ever fails the test, and is stopped.
+int WaitForEnd(pid_t child, std::chrono::seconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << "still running after " << patience.count() << " s";
+            return status;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return status;
 }
 
 /// The game started on a data folder that it has used before, once the folder's files have been spoiled so.
@@ -101,7 +119,7 @@ public:
             std::vector<std::string>{"HOME=" + folder.Path().string()});
         for (const int stream : {input, nowhere, output})
             close(stream);
-        const int status = Wait(child);
+        const int status = WaitForEnd(child, std::chrono::seconds(60));
         const std::string text = engine::ReadFile(said);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << status << ": " << text;
         return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : text;
@@ -110,22 +128,6 @@ public:
     std::filesystem::path File(const char* name) const { return folder / "data" / name; }
 
 private:
-    /// A program that waits for ever fails the test, and is stopped.
-    static int Wait(pid_t child) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        int status = 0;
-        while (waitpid(child, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(child, SIGKILL);
-                waitpid(child, &status, 0);
-                ADD_FAILURE() << "still running after a minute";
-                return status;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return status;
-    }
-
     support::TempDir folder;
 };
 
@@ -291,6 +293,173 @@ TEST(Program, EveryFileThatTheGameKeepsIsToldForWhatItIsWhateverStandsInItsPlace
             EXPECT_EQ(Standing(game.File(test.remade)),
                       std::to_string(static_cast<int>(fs::file_type::regular)));
             EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << "the draft is gone";
+        }
+    }
+}
+
+bool IsRunning(pid_t child) {
+    siginfo_t ended{};
+    return waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           ended.si_pid == 0;
+}
+
+/// How a program ended, as a shell tells it: its exit status, or 128 and the signal that ended it.
+int ShellStatus(int status) {
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+/// Whether the program waits for the other end of a named pipe to be opened, as it does for one that nobody
+/// writes.
+bool WaitsOnThePipe(pid_t program, const std::filesystem::path&) {
+    std::ifstream file("/proc/" + std::to_string(program) + "/wchan");
+    std::string waitsIn;
+    file >> waitsIn;
+    return waitsIn == "wait_for_partner";
+}
+
+bool IsListening(pid_t, const std::filesystem::path& out) {
+    return engine::ReadFile(out).find("listening on") != std::string::npos;
+}
+
+TEST(Program, AFileThatThePlayerNamesMayBeAPipeOrADeviceTheirOwnIsToldAndASignalEndsAWaitForEither) {
+    using testing::AllOf;
+    using testing::HasSubstr;
+    constexpr int kFed = 100;  // A pipe that holds the test's text, as a shell's <(…) gives one.
+    const std::string fed = "/dev/fd/" + std::to_string(kFed);
+    const struct {
+        const char* doing;
+        const char* program;
+        std::string options;  // {0} is the test's folder.
+        std::string fedText;
+        const char* commands = "settle\nquit\n";
+        const char* ownSettingsLink = nullptr;  // What $XDG_CONFIG_HOME/plinkett/settings.toml links to.
+        bool (*ready)(pid_t, const std::filesystem::path& out) = nullptr;  // When to send the signal.
+        int signal = 0;
+        int status = 0;
+        testing::Matcher<std::string> said = testing::_;
+        testing::Matcher<std::string> out = testing::_;
+        const char* unmade = nullptr;  // A file that the settings keep the game from making.
+    } cases[] = {
+        {.doing = "settings from /dev/null",
+         .program = "plinkett-drive",
+         .options = "--data-dir {0}/data --config /dev/null",
+         .out = HasSubstr("{\"settled\":true}")},
+        {.doing = "settings from a pipe",
+         .program = "plinkett-drive",
+         .options = "--data-dir {0}/data --config " + fed,
+         .fedText = "[servers]\ngame = \"http://127.0.0.1:9\"\npurchase = \"http://127.0.0.1:9\"\n"
+                    "analytics = \"http://127.0.0.1:9\"\npromotion = \"http://127.0.0.1:9\"\n",
+         .unmade = "data/server.db"},
+        {.doing = "the driver's stages from a pipe",
+         .program = "plinkett-drive",
+         .options = "--data-dir {0}/data --config /dev/null --scene Stage --stage 2 --stages " + fed,
+         .fedText = R"({"stage": ["9", "1", "9", "*b---2"]})",
+         .commands = "tap 0 0\nsettle\nfield\nquit\n",
+         .out = HasSubstr("\"collectibles\":[[1,0]]")},
+        {.doing = "the stand-in's content from a pipe, in the game",
+         .program = "plinkett-drive",
+         .options = "--data-dir {0}/data --config {0}/fed-content.toml",
+         .fedText = R"({"presents": [{"name": "gift", "amount": 3}]})"},
+        {.doing = "the server's content from a pipe",
+         .program = "plinkett-server",
+         .options = "--data-dir {0}/server --content " + fed,
+         .fedText = R"({"presents": [{"name": "gift", "amount": 3}]})",
+         .ready = IsListening,
+         .signal = SIGTERM,
+         .out = HasSubstr("listening on http://127.0.0.1:")},
+        {.doing = "the player's own settings as a link to nothing",
+         .program = "plinkett-drive",
+         .options = "--data-dir {0}/data",
+         .ownSettingsLink = "gone",
+         .status = 1,
+         .said = HasSubstr("config/plinkett/settings.toml: it links to gone, where there is nothing")},
+        {.doing = "the player's own settings as a loop of links",
+         .program = "plinkett-drive",
+         .options = "--data-dir {0}/data",
+         .ownSettingsLink = "settings.toml",
+         .status = 1,
+         .said = AllOf(HasSubstr("config/plinkett/settings.toml: "),
+                       HasSubstr("it is a link that leads round in a loop"))},
+        {.doing = "SIGTERM while the server waits on its content",
+         .program = "plinkett-server",
+         .options = "--data-dir {0}/server --content {0}/pipe",
+         .ready = WaitsOnThePipe,
+         .signal = SIGTERM,
+         .status = 128 + SIGTERM},
+        {.doing = "SIGINT while the server waits on its content",
+         .program = "plinkett-server",
+         .options = "--data-dir {0}/server --content {0}/pipe",
+         .ready = WaitsOnThePipe,
+         .signal = SIGINT,
+         .status = 128 + SIGINT},
+        {.doing = "SIGTERM while the game waits on its settings",
+         .program = "plinkett",
+         .options = "--data-dir {0}/data --config {0}/pipe",
+         .ready = WaitsOnThePipe,
+         .signal = SIGTERM,
+         .status = 128 + SIGTERM},
+        {.doing = "SIGINT while the game waits on its settings",
+         .program = "plinkett",
+         .options = "--data-dir {0}/data --config {0}/pipe",
+         .ready = WaitsOnThePipe,
+         .signal = SIGINT,
+         .status = 128 + SIGINT},
+        {.doing = "SIGTERM while the game's stand-in waits on its content",
+         .program = "plinkett",
+         .options = "--data-dir {0}/data --config {0}/piped-content.toml",
+         .ready = WaitsOnThePipe,
+         .signal = SIGTERM,
+         .status = 128 + SIGTERM},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.doing);
+        const support::TempDir folder;
+        mkfifo((folder / "pipe").c_str(), 0600);
+        engine::ReplaceFile(folder / "fed-content.toml", fmt::format("[servers]\ncontent = \"{}\"\n", fed));
+        engine::ReplaceFile(folder / "piped-content.toml", "[servers]\ncontent = \"pipe\"\n");
+        engine::ReplaceFile(folder / "commands", test.commands);
+        std::filesystem::create_directories(folder / "config/plinkett");
+        if (test.ownSettingsLink)
+            std::filesystem::create_symlink(test.ownSettingsLink, folder / "config/plinkett/settings.toml");
+
+        int pipe[2];
+        ASSERT_EQ(pipe2(pipe, O_CLOEXEC), 0);
+        ASSERT_EQ(write(pipe[1], test.fedText.data(), test.fedText.size()),
+                  static_cast<ssize_t>(test.fedText.size()));
+        close(pipe[1]);
+        std::vector<std::string> arguments{support::ProgramPath(test.program).string()};
+        std::istringstream options(fmt::format(fmt::runtime(test.options), folder.Path().string()));
+        for (std::string option; options >> option;)
+            arguments.push_back(option);
+        const int input = open((folder / "commands").c_str(), O_RDONLY | O_CLOEXEC);
+        const int output = open((folder / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const int errors = open((folder / "said").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const pid_t child = support::StartProgram(
+            arguments, {input, output, errors},
+            [fed = pipe[0]] {
+                dup2(fed, kFed);
+                fcntl(kFed, F_SETFD, 0);
+            },
+            std::vector<std::string>{"HOME=" + folder.Path().string(),
+                                     "XDG_CONFIG_HOME=" + (folder / "config").string()});
+        for (const int stream : {pipe[0], input, output, errors})
+            close(stream);
+
+        if (test.signal) {
+            // Sent anyway after a while, for a system that does not tell where a program waits.
+            const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (IsRunning(child) && !test.ready(child, folder / "out") &&
+                   std::chrono::steady_clock::now() < patience)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            kill(child, test.signal);
+        }
+        const int status = ShellStatus(WaitForEnd(child, std::chrono::seconds(test.signal ? 10 : 60)));
+        const std::string said = engine::ReadFile(folder / "said");
+        EXPECT_EQ(status, test.status) << said;
+        EXPECT_THAT(said, test.said);
+        EXPECT_THAT(engine::ReadFile(folder / "out"), test.out);
+        if (test.unmade) {
+            EXPECT_FALSE(std::filesystem::exists(folder / test.unmade));
         }
     }
 }

@@ -19,7 +19,8 @@ namespace {
 /// Chooses the stages before the game builds its first scene, and passes the game's own options on.
 const host::Options& WithStagesChosen(const Options& options) {
     if (!options.stagesFile.empty()) {
-        std::optional<StageDataExtra> stages = StageDataExtra::Parse(engine::ReadFile(options.stagesFile));
+        std::optional<StageDataExtra> stages =
+            StageDataExtra::Parse(engine::ReadGivenFile(options.stagesFile));
         if (!stages || stages->stage.empty())
             throw std::runtime_error("--stages: " + options.stagesFile.string() + " holds no stages");
         StageDataExtra::Replace(std::move(stages));

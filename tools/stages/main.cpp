@@ -55,7 +55,7 @@ int PrintPlaytest(const Arguments& arguments) {
 }
 
 int PrintTrial(const Arguments& arguments) {
-    const std::vector<Layout> layouts = ReadHandMade(engine::ReadFile(arguments.file));
+    const std::vector<Layout> layouts = ReadHandMade(engine::ReadGivenFile(arguments.file));
     const auto lines = RunOnAllCores("Playing", layouts.size(), [&](Range& range, size_t index) {
         Trial trial(range, layouts[index], Trial::kFirstCalibrationSeed);
         trial.PlayUpTo(arguments.runs);

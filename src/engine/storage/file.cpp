@@ -48,6 +48,42 @@ std::string_view Kind(const struct stat& status) {
                                       : "a device";
 }
 
+/// Opens a file to read, or gives -1 when there is nothing of that name, not even a link.
+int OpenToRead(const std::filesystem::path& path, int flags) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+    if (file >= 0)
+        return file;
+    const int reason = errno;
+    struct stat link {};
+    if (reason == ENOENT && lstat(path.c_str(), &link) != 0 && errno == ENOENT)
+        return -1;
+    // A link to nothing, or round in a loop, is told, not written over as if it were absent.
+    if (const std::optional<std::string> what = WhatIsNoFile(path))
+        throw std::runtime_error(fmt::format("cannot read {}: {}", path.string(), *what));
+    Fail(reason, "read", path);
+}
+
+std::string ReadToEnd(int file, const std::filesystem::path& path) {
+    std::string contents;
+    std::array<char, 1 << 16> block;
+    for (;;) {
+        const ssize_t count = read(file, block.data(), block.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            Fail(errno, "read", path);
+        if (count == 0)
+            return contents;
+        // Counted as it is read, for a file that grows meanwhile too.
+        if (contents.size() + static_cast<size_t>(count) > kLargestFile) {
+            throw std::runtime_error(
+                fmt::format("cannot read {}: it is over {} MiB, larger than any of the game's", path.string(),
+                            kLargestFile >> 20));
+        }
+        contents.append(block.data(), static_cast<size_t>(count));
+    }
+}
+
 bool WriteToDisk(int file, std::string_view contents) {
     while (!contents.empty()) {
         const ssize_t count = write(file, contents.data(), contents.size());
@@ -101,42 +137,16 @@ void ClearDraft(const std::filesystem::path& draft) {
 
 std::optional<std::string> ReadFileIfAny(const std::filesystem::path& path) {
     // Not blocking, so that a named pipe is refused below and not waited on for ever.
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.Get() < 0) {
-        const int reason = errno;
-        struct stat link {};
-        if (reason == ENOENT && lstat(path.c_str(), &link) != 0 && errno == ENOENT)
-            return std::nullopt;
-        // A link to nothing, or round in a loop, is told, not written over as if it were absent.
-        if (const std::optional<std::string> what = WhatIsNoFile(path))
-            throw std::runtime_error(fmt::format("cannot read {}: {}", path.string(), *what));
-        Fail(reason, "read", path);
-    }
+    const Descriptor file(OpenToRead(path, O_NONBLOCK));
+    if (file.Get() < 0)
+        return std::nullopt;
     struct stat status {};
     if (fstat(file.Get(), &status) != 0)
         Fail(errno, "read", path);
     if (!S_ISREG(status.st_mode))
         throw std::runtime_error(
             fmt::format("cannot read {}: it is {}, not a file", path.string(), Kind(status)));
-
-    std::string contents;
-    std::array<char, 1 << 16> block;
-    for (;;) {
-        const ssize_t count = read(file.Get(), block.data(), block.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            Fail(errno, "read", path);
-        if (count == 0)
-            return contents;
-        // Counted as it is read, for a file that grows meanwhile too.
-        if (contents.size() + static_cast<size_t>(count) > kLargestFile) {
-            throw std::runtime_error(
-                fmt::format("cannot read {}: it is over {} MiB, larger than any of the game's", path.string(),
-                            kLargestFile >> 20));
-        }
-        contents.append(block.data(), static_cast<size_t>(count));
-    }
+    return ReadToEnd(file.Get(), path);
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -144,6 +154,19 @@ std::string ReadFile(const std::filesystem::path& path) {
     if (!contents)
         Fail(ENOENT, "read", path);
     return std::move(*contents);
+}
+
+std::string ReadGivenFile(const std::filesystem::path& path) {
+    const Descriptor file(OpenToRead(path, 0));
+    if (file.Get() < 0)
+        Fail(ENOENT, "read", path);
+    struct stat status {};
+    if (fstat(file.Get(), &status) != 0)
+        Fail(errno, "read", path);
+    if (S_ISDIR(status.st_mode))
+        throw std::runtime_error(
+            fmt::format("cannot read {}: it is {}, not a file", path.string(), Kind(status)));
+    return ReadToEnd(file.Get(), path);
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view contents) {
