@@ -13,10 +13,10 @@
 #include "engine/device/log.h"
 
 namespace host::Desktop {
-namespace {
 
-/// SDL's message box breaks its text only where a line ends, so a long one gets line ends for some spaces.
-std::string BreakLines(std::string text) {
+std::string BreakLines(std::string_view message) {
+    // SDL's box breaks its text only where a line ends.
+    std::string text(message);
     constexpr std::size_t kWidth = 72;
     std::size_t lineStart = 0;
     std::size_t lastSpace = std::string::npos;
@@ -31,8 +31,6 @@ std::string BreakLines(std::string text) {
     }
     return text;
 }
-
-}  // namespace
 
 void OpenLink(const std::string& url) {
     // SDL starts xdg-open with the address as its one argument, not through a shell.
