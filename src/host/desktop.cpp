@@ -3,33 +3,78 @@
 #include <SDL_error.h>
 #include <SDL_messagebox.h>
 #include <SDL_misc.h>
+#include <fmt/ranges.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utf8cpp/utf8.h>
 
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "engine/device/log.h"
 
 namespace host::Desktop {
 
 std::string BreakLines(std::string_view message) {
-    // SDL's box breaks its text only where a line ends.
-    std::string text(message);
-    constexpr std::size_t kWidth = 72;
-    std::size_t lineStart = 0;
-    std::size_t lastSpace = std::string::npos;
-    for (std::size_t at = 0; at <= text.size(); ++at) {
-        if (at < text.size() && text[at] != ' ')
-            continue;
-        if (at - lineStart > kWidth && lastSpace != std::string::npos) {
-            text[lastSpace] = '\n';
-            lineStart = lastSpace + 1;
+    // SDL's box is as wide as its longest line, and starts a line only at a line end.
+    constexpr std::ptrdiff_t kWidth = 72;
+    // It stays on a screen 768 pixels high, where a line takes about 20.
+    constexpr std::size_t kMostLines = 31;
+    // A character's bytes stay together, and a broken one is shown as such.
+    std::string text;
+    utf8::replace_invalid(message.begin(), message.end(), std::back_inserter(text));
+
+    std::vector<std::string> lines(1);
+    std::ptrdiff_t used = 0;  // characters on the last line
+    const auto add = [&](std::string_view piece, std::ptrdiff_t length) {
+        if (used > 0 && used + length > kWidth) {
+            lines.emplace_back();
+            used = 0;
         }
-        lastSpace = at;
+        lines.back() += piece;
+        used += length;
+    };
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::string_view word = rest.substr(0, rest.find_first_of(" \n"));
+        rest.remove_prefix(word.size());
+        const std::ptrdiff_t length = utf8::unchecked::distance(word.begin(), word.end());
+        if (length > kWidth) {
+            // A word longer than a line, like a folder's name, is cut where the line ends; an escape's
+            // backslash stays with the letter after it.
+            for (auto next = word.begin(); next != word.end();) {
+                const auto start = next;
+                std::ptrdiff_t characters = 1;
+                if (utf8::unchecked::next(next) == U'\\' && next != word.end()) {
+                    utf8::unchecked::next(next);
+                    characters = 2;
+                }
+                add({start, next}, characters);
+            }
+        } else if (length > 0) {
+            add(word, length);
+        }
+        if (rest.empty())
+            break;
+        // The space is kept at the end of its line, so that the box has every character of the message.
+        if (rest.front() == '\n') {
+            lines.emplace_back();
+            used = 0;
+        } else {
+            lines.back() += ' ';
+            ++used;
+        }
+        rest.remove_prefix(1);
     }
-    return text;
+
+    // Standard error has the whole message.
+    if (lines.size() > kMostLines) {
+        const auto kept = static_cast<std::ptrdiff_t>(kMostLines / 2);
+        lines.erase(lines.begin() + kept, lines.end() - kept);
+        lines.insert(lines.begin() + kept, "...");
+    }
+    return fmt::format("{}", fmt::join(lines, "\n"));
 }
 
 void OpenLink(const std::string& url) {
