@@ -9,13 +9,37 @@
 #include <unistd.h>
 #include <utf8cpp/utf8.h>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/device/log.h"
 
 namespace host::Desktop {
+namespace {
+
+/// A character of Chinese, Japanese or Korean is drawn about twice as wide as a Latin one.
+std::ptrdiff_t Columns(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> kWide[] = {
+        {0x1100, 0x115f}, {0x2e80, 0x303e}, {0x3041, 0x33ff}, {0x3400, 0x4dbf},
+        {0x4e00, 0x9fff}, {0xa000, 0xa4cf}, {0xac00, 0xd7a3}, {0xf900, 0xfaff},
+        {0xfe30, 0xfe4f}, {0xff00, 0xff60}, {0xffe0, 0xffe6}, {0x20000, 0x3fffd}};
+    const auto holds = [character](const auto& wide) {
+        return wide.first <= character && character <= wide.second;
+    };
+    return std::ranges::any_of(kWide, holds) ? 2 : 1;
+}
+
+std::ptrdiff_t Columns(std::string_view word) {
+    std::ptrdiff_t columns = 0;
+    for (auto next = word.begin(); next != word.end();)
+        columns += Columns(utf8::unchecked::next(next));
+    return columns;
+}
+
+}  // namespace
 
 std::string BreakLines(std::string_view message) {
     // SDL's box is as wide as its longest line, and starts a line only at a line end.
@@ -27,33 +51,30 @@ std::string BreakLines(std::string_view message) {
     utf8::replace_invalid(message.begin(), message.end(), std::back_inserter(text));
 
     std::vector<std::string> lines(1);
-    std::ptrdiff_t used = 0;  // characters on the last line
-    const auto add = [&](std::string_view piece, std::ptrdiff_t length) {
-        if (used > 0 && used + length > kWidth) {
+    std::ptrdiff_t used = 0;  // columns of the last line
+    const auto add = [&](std::string_view piece) {
+        const std::ptrdiff_t columns = Columns(piece);
+        if (used > 0 && used + columns > kWidth) {
             lines.emplace_back();
             used = 0;
         }
         lines.back() += piece;
-        used += length;
+        used += columns;
     };
     for (std::string_view rest = text; !rest.empty();) {
         const std::string_view word = rest.substr(0, rest.find_first_of(" \n"));
         rest.remove_prefix(word.size());
-        const std::ptrdiff_t length = utf8::unchecked::distance(word.begin(), word.end());
-        if (length > kWidth) {
+        if (Columns(word) > kWidth) {
             // A word longer than a line, like a folder's name, is cut where the line ends; an escape's
             // backslash stays with the letter after it.
             for (auto next = word.begin(); next != word.end();) {
                 const auto start = next;
-                std::ptrdiff_t characters = 1;
-                if (utf8::unchecked::next(next) == U'\\' && next != word.end()) {
+                if (utf8::unchecked::next(next) == U'\\' && next != word.end())
                     utf8::unchecked::next(next);
-                    characters = 2;
-                }
-                add({start, next}, characters);
+                add({start, next});
             }
-        } else if (length > 0) {
-            add(word, length);
+        } else if (!word.empty()) {
+            add(word);
         }
         if (rest.empty())
             break;
