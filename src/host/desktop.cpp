@@ -44,9 +44,9 @@ std::ptrdiff_t Columns(std::string_view word) {
 std::string BreakLines(std::string_view message) {
     // SDL's box is as wide as its longest line, and starts a line only at a line end.
     constexpr std::ptrdiff_t kWidth = 72;
-    // It stays on a screen 768 pixels high, where a line takes about 20.
+    // Then it stays on a screen 768 pixels high, where a line takes 20 at most.
     constexpr std::size_t kMostLines = 31;
-    // A character's bytes stay together, and a broken one is shown as such.
+    // A character's bytes stay together, and a broken character is shown as the replacement character.
     std::string text;
     utf8::replace_invalid(message.begin(), message.end(), std::back_inserter(text));
 

@@ -57,13 +57,12 @@ TEST(Desktop, TheFailuresBoxShowsWhatStandardErrorSaysInLinesThatFitTheScreen) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         const char* argv[] = {"game"};
+        const auto declare = [](CLI::App&) {};
         const auto fail = [&test]() -> int { throw std::runtime_error(test.thrown); };
         std::string box;
         const auto show = [&box](const std::string& message) { box = Desktop::BreakLines(message); };
         testing::internal::CaptureStderr();
-        EXPECT_EQ(RunProgram(
-                      "game", "", std::size(argv), argv, [](CLI::App&) {}, fail, show),
-                  1);
+        EXPECT_EQ(RunProgram("game", "", std::size(argv), argv, declare, fail, show), 1);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "game: " + test.said + "\n");
         EXPECT_EQ(box, test.shown);
     }
