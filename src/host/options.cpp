@@ -1,12 +1,12 @@
 #include "host/options.h"
 
 #include <fmt/core.h>
+#include <utf8cpp/utf8.h>
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <cctype>
 #include <csignal>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/device/application.h"
 
@@ -15,12 +15,35 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 
+/// Writes control characters, and bytes that are no UTF-8, as escapes, so that a folder's name with a newline
+/// in it keeps to one line and is not read as another folder's.
+std::string Escape(std::string_view message) {
+    std::string escaped;
+    const auto hex = [&escaped](char byte) {
+        escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+    };
+    for (auto at = message.begin(); at != message.end();) {
+        for (const auto invalid = utf8::find_invalid(at, message.end()); at != invalid; ++at) {
+            if (*at == '\n')
+                escaped += "\\n";
+            else if (*at == '\t')
+                escaped += "\\t";
+            else if (static_cast<unsigned char>(*at) < ' ' || *at == '\x7f')
+                hex(*at);
+            else
+                escaped += *at;
+        }
+        if (at != message.end())
+            hex(*at++);
+    }
+    return escaped;
+}
+
 /// Writes the message as one line on standard error, and gives that line without the name.
-std::string Complain(const std::string& program, std::string message) {
-    std::ranges::replace_if(
-        message, [](unsigned char letter) { return std::iscntrl(letter); }, ' ');
-    fmt::print(stderr, "{}: {}\n", program, message);
-    return message;
+std::string Complain(const std::string& program, std::string_view message) {
+    std::string line = Escape(message);
+    fmt::print(stderr, "{}: {}\n", program, line);
+    return line;
 }
 
 // An unset shell variable must not send the game to the player's real folder without a word.

@@ -25,7 +25,7 @@ TEST(Options, QuestionsAreAnsweredTroubleIsOneLineAndOnlyAFailureIsShown) {
         {{"game", "--version"}, 0, "game [0-9.]+\n", "", ""},
         {{"game", "--bogus"}, 2, "", "game: [^\n]*--bogus[^\n]*\n", ""},
         {{"game", "--data-dir", ""}, 2, "", "game: [^\n]*--data-dir[^\n]*\n", ""},
-        {{"game"}, 1, "", "game: two lines\n", "two lines"},
+        {{"game"}, 1, "", "game: two\\\\nlines\n", "two\\nlines"},
     };
     for (const auto& [argv, status, output, errors, shown] : cases) {
         SCOPED_TRACE(argv.back());
