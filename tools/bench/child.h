@@ -25,6 +25,13 @@ public:
     /// The next line that it reports; empty once it has closed the report or the time is up.
     std::string ReadLine(std::chrono::milliseconds patience = std::chrono::seconds(30));
 
+    /// How it ended, as `waitpid` tells it, if it has by the end of the patience.
+    std::optional<int> Status(std::chrono::milliseconds patience = {});
+
+    /// How it ended and what it said on standard error, for a bench that it failed: "it exited with status
+    /// 1, saying: …". Waits a few seconds for it to end.
+    std::string Ending();
+
     pid_t Pid() const { return pid; }
 
     /// The processor time of all its threads so far, from /proc/PID/stat.
@@ -33,6 +40,8 @@ public:
 private:
     pid_t pid = -1;
     int report = -1;
+    int said = -1;              ///< Its standard error, kept in memory.
+    std::optional<int> status;  ///< Once it has ended.
     std::string pending;
 };
 

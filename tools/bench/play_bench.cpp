@@ -18,7 +18,7 @@ drive::Options Launch(const TempFolder& folder, const std::string& scene = {}, i
 }
 
 /// A frame of the real stage scene, while the player aims as flat as can be into a full field.
-void StageFrame(benchmark::State& state) {
+void StageFrame(benchmark::State& state) try {
     const TempFolder folder;
     ChooseFullStages();
     drive::Driver game(Launch(folder, "Stage", kFullStage));
@@ -34,17 +34,21 @@ void StageFrame(benchmark::State& state) {
         window.Draw();
         Finish(window.Target());
     }
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
 }
 BENCHMARK(StageFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The whole record, written to the save file on disk in one transaction.
-void WholeSave(benchmark::State& state) {
+void WholeSave(benchmark::State& state) try {
     const TempFolder folder;
     drive::Driver game(Launch(folder));
     game.Settle();
     SaveData& save = *SaveData::instance;
     for ([[maybe_unused]] auto _ : state)
         save.Save();
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
 }
 BENCHMARK(WholeSave)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "bench/child.h"
 #include "bench/full_stages.h"
 #include "core/save/save_data.h"
 #include "core/world/world_manager.h"
 #include "drive/driver.h"
-#include "engine/device/guid.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/widget.h"
@@ -17,25 +15,24 @@ namespace {
 constexpr int kCleared = 199;
 
 /// Each iteration takes the scene down, builds it again and runs its first frame, in the real game.
-void BuildScene(benchmark::State& state, const char* scene) {
-    const auto folder = std::filesystem::temp_directory_path() / ("plinkett-bench-" + engine::NewGuid());
+void BuildScene(benchmark::State& state, const char* scene) try {
+    const TempFolder folder;
     // Another benchmark may have launched the game in this process.
     SaveData::initFlag = true;
     ORMAccess::objCreated = DBManagerBasic::objCreated = false;
-    {
-        drive::Driver game({.game = {.dataDir = folder, .configFile = "/dev/null"}});
-        game.Settle();
-        ChooseFullStages();
-        SaveData::instance->data.stageStars.assign(kCleared, 3);
-        WorldManager::SetStageNumber(kCleared);
-        for ([[maybe_unused]] auto _ : state) {
-            engine::Scenes::Load(scene);
-            game.Step(2);
-        }
-        state.counters["widgets"] =
-            static_cast<double>(engine::FindAll<engine::Widget>(engine::Search::All).size());
+    drive::Driver game({.game = {.dataDir = folder.Path(), .configFile = "/dev/null"}});
+    game.Settle();
+    ChooseFullStages();
+    SaveData::instance->data.stageStars.assign(kCleared, 3);
+    WorldManager::SetStageNumber(kCleared);
+    for ([[maybe_unused]] auto _ : state) {
+        engine::Scenes::Load(scene);
+        game.Step(2);
     }
-    std::filesystem::remove_all(folder);
+    state.counters["widgets"] =
+        static_cast<double>(engine::FindAll<engine::Widget>(engine::Search::All).size());
+} catch (const std::exception& error) {
+    state.SkipWithError(error.what());
 }
 BENCHMARK_CAPTURE(BuildScene, Map, "StageSelect000")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BuildScene, Stage, "Stage")->Unit(benchmark::kMillisecond);
