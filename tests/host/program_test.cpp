@@ -208,12 +208,17 @@ TEST(Program, EveryFileThatTheGameKeepsIsToldForWhatItIsWhateverStandsInItsPlace
         fs::create_symlink(away, file);
     };
     const Spoil stale = [](const fs::path& file) { engine::ReplaceFile(file, "stale"); };
+    // A pack of diamonds from the stand-in store, whose ledger is written as the sale opens and as it closes.
+    constexpr const char* kBuy =
+        "settle\npress Menu/Play\npress Stages\nstep 120\npress LoginBonus/Window/OK\npress Purse/Diamonds\n"
+        "press Pack2\npress PackOffer/Window/Yes\npress SystemStore/Content/Buy\nsettle\nquit\n";
     const struct {
         const char* name;
         const char* state;
         Spoil spoil;
         const char* told;         ///< Empty where the game starts.
         const char* remade = "";  ///< A file that the game must write: removed first, and then made anew.
+        const char* commands = "settle\nquit\n";
     } cases[] = {
         // The files themselves.
         {"prefs.json", "a named pipe", pipe, "cannot read {}: it is a named pipe, not a file"},
@@ -251,9 +256,9 @@ TEST(Program, EveryFileThatTheGameKeepsIsToldForWhatItIsWhateverStandsInItsPlace
         {"prefs.json.new", "a link out of the folder", outside, "", "prefs.json"},
         {"prefs.json.new", "a stale draft", stale, "", "prefs.json"},
         {"prefs.json.new", "a folder", folder, "prefs.json cannot be written (Is a directory)", "prefs.json"},
-        {"objects.json.new", "a link out of the folder", outside, ""},
-        {"store.txt.new", "a named pipe", pipe, ""},
-        {"store.txt.new", "a folder", folder, ""},
+        {"store.txt.new", "a named pipe", pipe, "", "store.txt", kBuy},
+        {"store.txt.new", "a link out of the folder", outside, "", "store.txt", kBuy},
+        {"store.txt.new", "a folder", folder, "", "", kBuy},
         {"save.db.new", "a link out of the folder", outside, "", "save.db"},
         {"save.db.new", "a named pipe", pipe, "", "save.db"},
         // The files beside the databases, which are theirs to make.
@@ -279,7 +284,7 @@ TEST(Program, EveryFileThatTheGameKeepsIsToldForWhatItIsWhateverStandsInItsPlace
         const fs::path away = file.parent_path().parent_path() / file.filename();
         const std::optional<std::string> awayBefore = engine::ReadFileIfAny(away);
 
-        const std::string said = game.Run("plinkett-drive", "", {}, "settle\nquit\n");
+        const std::string said = game.Run("plinkett-drive", "", {}, test.commands);
         if (*test.told) {
             EXPECT_THAT(said, testing::HasSubstr(fmt::format(fmt::runtime(test.told), file.string())));
             EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;

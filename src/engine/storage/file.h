@@ -37,9 +37,9 @@ void ClearDraft(const std::filesystem::path& draft);
 std::optional<std::string> ReadFileIfAny(const std::filesystem::path& path);
 
 /// Creates or replaces a file so that a crash leaves all of the old contents or all of the new. The new
-/// contents go to a draft beside it, `path` with ".new" added, which is made for them as `ClearDraft` says; a
-/// folder there fails the write. Throws `std::system_error` with one line that names the file, with the old
-/// file untouched.
+/// contents go to a draft beside it, `path` with ".new" added, made for them alone: whatever stands at that
+/// name is removed first, never opened or followed, and a folder there fails the write. Throws
+/// `std::system_error` with one line that names the file, with the old file untouched.
 void ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 
 /// What the player is told of a file of theirs that takes no more writes, and is left as it was.
