@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/net/url.h"
 #include "engine/storage/file.h"
@@ -187,6 +188,115 @@ void ReadTable(const toml::table& table, const std::string& prefix, Settings& se
     }
 }
 
+// The deepest setting has four parts, as `ads.mediation.banner.adUnitId` does. The TOML library walks what it
+// has read by a recursion a level deep, so a file that nests far deeper is refused before it is parsed.
+constexpr int kDeepestSetting = 4;
+constexpr int kDeepestNesting = 32;
+// Far longer than a file with every setting in it, and far shorter than would take the memory to parse.
+constexpr size_t kLongestFile = size_t{1} << 20;
+
+/// The line of a file that nests tables and lists more than `kDeepestNesting` deep, counting each part of a
+/// dotted key or of a table's name as a level, as the parsed tree has them.
+struct TooDeep {
+    int line = 0;
+};
+
+/// Where a text in quotes ends: one or three quotes of either kind, the same again to close, and a backslash
+/// escaping the next character in double quotes. Three quotes may close after one or two more.
+size_t TextEnd(std::string_view text, size_t start) {
+    const char quote = text[start];
+    const size_t length = text.substr(start, 3) == std::string(3, quote) ? 3 : 1;
+    const std::string_view closer = text.substr(start, length);
+    size_t at = start + length;
+    while (at < text.size() && text.substr(at, length) != closer)
+        at += quote == '"' && text[at] == '\\' ? 2 : 1;
+    const size_t end = std::min(at + length, text.size());
+    size_t extra = 0;
+    while (length == 3 && extra < 2 && end + extra < text.size() && text[end + extra] == quote)
+        ++extra;
+    return end + extra;
+}
+
+/// Walks the text as TOML lays it out: a line holds a key or a [table], a key's value may open lists and
+/// inline tables, which hold values and keys of their own, and texts and comments hold no structure. Throws
+/// `TooDeep` at the first level too many. What is not TOML is left for the parser to refuse.
+void ExpectShallow(std::string_view text) {
+    struct Open {
+        char closer;  ///< `]` for a list or a [table]'s name, `}` for an inline table.
+        int level;    ///< The level of what holds it; a [table]'s name has none.
+    };
+    constexpr int kTableName = -1;
+    enum class Place { LineStart, Key, Value } place = Place::LineStart;
+    int line = 1;
+    int table = 0;  // The levels of the last [table]'s name.
+    int level = 0;  // The level of the key or value that the text is in.
+    std::vector<Open> open;
+    const auto deeper = [&] {
+        if (++level > kDeepestNesting)
+            throw TooDeep{line};
+    };
+    const auto startKey = [&](int holder) {
+        place = Place::Key;
+        level = holder;
+        deeper();
+    };
+
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        const bool closes = !open.empty() && c == open.back().closer;
+        if (c == '\n') {
+            ++line;
+            if (open.empty()) {
+                place = Place::LineStart;
+                level = table;
+            }
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            continue;
+        } else if (c == '#') {
+            at = std::min(text.find('\n', at), text.size()) - 1;
+        } else if (c == '"' || c == '\'') {
+            if (place == Place::LineStart)
+                startKey(table);
+            const size_t end = TextEnd(text, at);
+            line += static_cast<int>(std::count(text.begin() + static_cast<ptrdiff_t>(at),
+                                                text.begin() + static_cast<ptrdiff_t>(end), '\n'));
+            at = end - 1;
+        } else if (place == Place::LineStart && c == '[') {
+            // A [table]'s name, or an [[array of tables]]'s, which adds a level for the array.
+            const bool array = text.substr(at, 2) == "[[";
+            at += array ? 1 : 0;
+            open.push_back({']', kTableName});
+            startKey(array ? 1 : 0);
+        } else if (place == Place::LineStart) {
+            startKey(table);
+        } else if (place == Place::Key && c == '.') {
+            deeper();
+        } else if (place == Place::Key && c == '=') {
+            place = Place::Value;
+        } else if (closes && open.back().level == kTableName) {
+            table = level;
+            open.pop_back();
+            at += text.substr(at, 2) == "]]" ? 1 : 0;
+        } else if (place == Place::Value && (c == '[' || c == '{')) {
+            open.push_back({c == '[' ? ']' : '}', level});
+            if (c == '{')
+                startKey(level);
+            else
+                deeper();
+        } else if (place == Place::Value && c == ',' && !open.empty()) {
+            level = open.back().level;
+            if (open.back().closer == '}')
+                startKey(level);
+            else
+                deeper();
+        } else if (closes) {
+            level = open.back().level;
+            open.pop_back();
+            place = Place::Value;
+        }
+    }
+}
+
 /// Where the player's own file is, or an empty path when there is no place for it.
 std::filesystem::path OwnFile() {
     const std::filesystem::path folder = Environment::ConfigPath();
@@ -196,18 +306,29 @@ std::filesystem::path OwnFile() {
 }  // namespace
 
 Settings Settings::Load(const std::filesystem::path& file) {
-    Settings settings{.country = Environment::Country()};
     const std::filesystem::path path = file.empty() ? OwnFile() : file;
     if (path.empty())
-        return settings;
+        return Read("", "");
     // A file that the player names may be a pipe or a device. Their own is a plain file or nothing, and a
     // link to nothing in its place is told as a named one is.
     const std::optional<std::string> text =
         file.empty() ? engine::ReadFileIfAny(path) : engine::ReadGivenFile(path);
-    if (!text)
-        return settings;
+    return Read(text.value_or(""), path);
+}
+
+Settings Settings::Read(std::string_view text, const std::filesystem::path& path) {
+    Settings settings{.country = Environment::Country()};
+    if (text.size() > kLongestFile) {
+        throw std::runtime_error(fmt::format("{}: the file is over {} MiB, longer than any settings",
+                                             path.string(), kLongestFile >> 20));
+    }
     try {
-        ReadTable(toml::parse(*text, path.string()), "", settings);
+        ExpectShallow(text);
+        ReadTable(toml::parse(text, path.string()), "", settings);
+    } catch (const TooDeep& deep) {
+        throw std::runtime_error(
+            fmt::format("{}:{}: the tables nest more than {} deep, and no setting is more than {}",
+                        path.string(), deep.line, kDeepestNesting, kDeepestSetting));
     } catch (const toml::parse_error& error) {
         Reject(error.source(), error.description());
     }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "framework/basic/game_settings.h"
 
@@ -17,6 +18,9 @@ struct Settings : GameSettings {
     /// own file if there is one.
     /// Throws `std::runtime_error` with one line that names the file and the key at fault.
     static Settings Load(const std::filesystem::path& file = {});
+
+    /// Reads the text of a settings file, which `path` names in what it throws and places `content =` beside.
+    static Settings Read(std::string_view text, const std::filesystem::path& path);
 };
 
 }  // namespace host

@@ -67,7 +67,13 @@ TEST_F(SettingsTest, WithoutAFileTheCountryIsTheLocales) {
 TEST_F(SettingsTest, SaysWhereTheFaultIs) {
     EXPECT_THAT([&] { Settings::Load(file); }, FailsWith("cannot read " + file.string()));
 
-    const std::pair<const char*, const char*> cases[] = {
+    const auto parts = [](int count, const std::string& part) {
+        std::string text = part;
+        for (int more = 1; more < count; ++more)
+            text += '.' + part;
+        return text;
+    };
+    const std::pair<std::string, std::string> cases[] = {
         {"[servers]\ngame = 3", ":2: servers.game must be"},
         {"servers.game = 'game.example'", ":1: servers.game must be"},
         {"servers.analytics = 'http://far.example'", ":1: servers.analytics must be"},
@@ -77,6 +83,22 @@ TEST_F(SettingsTest, SaysWhereTheFaultIs) {
         {"ads.gameFeat.icon.span = '12'", ":1: ads.gameFeat.icon.span must be"},
         {"device.county = 'JP'", ":1: device.county is not a setting"},
         {"\n[servers", ":2: "},
+        // What nests far deeper than any setting is refused before the parser walks it, a level a call.
+        {parts(7000, "a") + " = 1", ":1: the tables nest more than 32 deep"},
+        {"\n[" + parts(7000, "a") + "]", ":2: the tables nest more than 32 deep"},
+        {"[[" + parts(7000, "a") + "]]", ":1: the tables nest more than 32 deep"},
+        {"[a]\n[" + parts(31, "a") + "]\n" + parts(2, "b") + " = 1", ":3: the tables nest more than 32 deep"},
+        {"x = " + std::string(4000, '[') + std::string(4000, ']'), ":1: the tables nest more than 32 deep"},
+        {"x = [{a = [{" + parts(40, "b") + " = 1}]}]", ":1: the tables nest more than 32 deep"},
+        {"x = {" + parts(12, "a") + " = {" + parts(12, "b") + " = {" + parts(12, "c") + " = 1}}}",
+         ":1: the tables nest more than 32 deep"},
+        // Dots in texts and comments, and in texts of three quotes over lines, nest nothing.
+        {"# " + parts(40, "a") + "\ndevice.country = '" + parts(40, "a") + "'", ":2: device.country must be"},
+        {"servers.content = \"\"\"\n" + parts(40, "a") + "\n\\\"\"\"\"\"\nservers.gam = 1",
+         ":4: servers.gam is not a setting"},
+        {"\"" + parts(40, "\\\"") + "\" = 1", ":1: \".\""},
+        {"device.country = 'a\\'\n" + parts(40, "a") + " = 1", ":2: the tables nest more than 32 deep"},
+        {std::string((1 << 20) + 1, '\n'), ": the file is over 1 MiB"},
     };
     for (const auto& [text, fault] : cases) {
         engine::ReplaceFile(file, text);
