@@ -152,8 +152,38 @@ std::string ReadText(const fs::path& path) {
     return text;
 }
 
-Content Read(const fs::path& path, LocalDay today) {
-    const Json given = Json::parse(ReadText(path));
+/// Thrown by the parser's callback to stop it.
+struct TooDeep {};
+
+/// The file nests a few levels deep, as `kShape` does. The library copies a parsed tree by a recursion a
+/// level deep, so what nests far deeper is refused as it is read.
+Json ParseShallow(std::string_view text) {
+    constexpr int kDeepestNesting = 64;
+    const auto refuseTooDeep = [](int depth, Json::parse_event_t event, const Json& /*parsed*/) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+            depth >= kDeepestNesting)
+            throw TooDeep();
+        return true;
+    };
+    try {
+        return Json::parse(text, refuseTooDeep);
+    } catch (const TooDeep&) {
+        throw std::runtime_error(
+            fmt::format("the content nests more than {} deep, far deeper than any content", kDeepestNesting));
+    }
+}
+
+fs::path Locate(const fs::path& file) {
+    if (!file.empty() && file != kShowcase)
+        return file;
+    const fs::path prefix = fs::canonical("/proc/self/exe").parent_path().parent_path();
+    return prefix / "share/plinkett/resources/server" / (file.empty() ? "default.json" : "showcase.json");
+}
+
+}  // namespace
+
+Content Content::Read(std::string_view text, const fs::path& folder, LocalDay today) {
+    const Json given = ParseShallow(text);
     const Json file = Complete(given, Json::parse(kShape), "");
     ExpectDistinct(file, "products", "id");
     ExpectDistinct(file, "presents", "name");
@@ -169,24 +199,15 @@ Content Read(const fs::path& path, LocalDay today) {
         Expect(event["id"] > 0, "event.id", "1 or more");
         content.event = {event, ReadPeriod(event, "shown", today), ReadPeriod(event, "playable", today)};
     }
-    if (const std::string folder = file["promotion"]; !folder.empty())
-        content.promotionFolder = path.parent_path() / folder;
+    if (const std::string promotion = file["promotion"]; !promotion.empty())
+        content.promotionFolder = folder / promotion;
     return content;
 }
-
-fs::path Locate(const fs::path& file) {
-    if (!file.empty() && file != kShowcase)
-        return file;
-    const fs::path prefix = fs::canonical("/proc/self/exe").parent_path().parent_path();
-    return prefix / "share/plinkett/resources/server" / (file.empty() ? "default.json" : "showcase.json");
-}
-
-}  // namespace
 
 Content Content::Load(const fs::path& file, LocalDay today) {
     const fs::path path = Locate(file);
     try {
-        return Read(path, today);
+        return Read(ReadText(path), path.parent_path(), today);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: {}", path.string(), error.what()));
     }

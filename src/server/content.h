@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
 
 #include "server/local_time.h"
 
@@ -32,6 +33,10 @@ struct Content {
 
     /// Relative dates count from `today`. Throws `std::runtime_error` with the file and the key at fault.
     static Content Load(const std::filesystem::path& file, LocalDay today);
+
+    /// Reads the text of a content file, whose promotion folder is in `folder`. Throws as `Load` does,
+    /// without the file's name.
+    static Content Read(std::string_view text, const std::filesystem::path& folder, LocalDay today);
 };
 
 }  // namespace server

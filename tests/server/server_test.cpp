@@ -353,6 +353,12 @@ TEST_F(StandInServer, NamesWhatStopsItFromStarting) {
     EXPECT_THAT([&] { server::Server{rival}; },
                 ThrowsMessage<std::runtime_error>(HasSubstr("cannot listen")));
 
+    const auto nested = [](int levels) {
+        std::string text;
+        for (int level = 0; level < levels; ++level)
+            text += R"({"a": )";
+        return text + "1" + std::string(levels, '}');
+    };
     const std::pair<std::string, std::string> contents[] = {
         {"{", "content.json: "},
         {R"({"present": []})", "present must be left out"},
@@ -364,6 +370,10 @@ TEST_F(StandInServer, NamesWhatStopsItFromStarting) {
          "dialogs[1].incentiveVolume must be 1 or more, as the dialog 7 has a reward"},
         {R"({"dialogs": [{"id": 8, "incentiveType": 21}]})",
          "dialogs[0].incentiveVolume must be 1 or more, as the dialog 8 has a reward"},
+        {R"({"promotion": )" + std::string(200000, '[') + std::string(200000, ']') + "}",
+         "content.json: the content nests more than 64 deep"},
+        {R"({"ads": [)" + nested(63) + "]}", "content.json: the content nests more than 64 deep"},
+        {R"({"ads": [)" + std::string(62, '[') + std::string(62, ']') + "]}", "ads[0] must be an object"},
     };
     for (const auto& bad : contents)
         EXPECT_THAT([&] { StartWith(bad.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(bad.second)));
