@@ -1,8 +1,7 @@
 #include "core/world/stage_data_extra.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/device/resources.h"
+#include "engine/storage/json.h"
 #include "framework/basic/debug.h"
 
 namespace {
@@ -27,7 +26,9 @@ void StageDataExtra::Replace(std::optional<StageDataExtra> stages) {
 
 std::optional<StageDataExtra> StageDataExtra::Parse(std::string_view json) {
     try {
-        const auto keys = nlohmann::json::parse(json);
+        const nlohmann::json keys = engine::ParseJson(json);
+        if (keys.is_discarded())
+            return std::nullopt;
         return StageDataExtra{keys.value("stageCount", 0), keys.value("stage", kNoStages),
                               keys.value("difficultStageCount", 0), keys.value("difficultStage", kNoStages)};
     } catch (const nlohmann::json::exception&) {

@@ -5,8 +5,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "engine/storage/json.h"
 
 namespace engine {
 namespace {
@@ -75,7 +76,7 @@ std::string FormatPrefs(const PrefsValues& values) {
 }
 
 std::optional<PrefsValues> ParsePrefs(std::string_view text) {
-    const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const Json root = ParseJson(text);
     try {
         PrefsValues values;
         Require(root.is_object());

@@ -1,36 +1,12 @@
 #include "framework/net/json_reader.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <limits>
 
-namespace {
-
-using Event = nlohmann::json::parse_event_t;
-
-constexpr int kDeepestNesting = 64;
-
-/// Thrown by the parser's callback to stop it.
-struct TooDeep {};
-
-/// Stops the parser at the first object or array too deep, before it reads on: a reply of nothing but
-/// brackets would otherwise take seconds and gigabytes to hold whole, only to be thrown away.
-bool RefuseTooDeep(int depth, Event event, const nlohmann::json& /*parsed*/) {
-    if ((event == Event::object_start || event == Event::array_start) && depth >= kDeepestNesting)
-        throw TooDeep();
-    return true;
-}
-
-}  // namespace
+#include "engine/storage/json.h"
 
 bool JsonReader::ReadDocument(std::string_view text, const Visitor& read) {
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text, RefuseTooDeep, /*allow_exceptions=*/false);
-    } catch (const TooDeep&) {
-        return false;
-    }
+    const nlohmann::json document = engine::ParseJson(text);
     if (document.is_discarded())
         return false;
     try {
