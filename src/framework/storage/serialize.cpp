@@ -30,8 +30,9 @@ void Serialize::Read(const std::string& key, const std::string& type, const Read
     if (!stored)
         return;
 
-    std::istringstream bytes(Base64::Decode(Security::DecryptString(*stored)));
-    cereal::PortableBinaryInputArchive archive(bytes);
+    const std::string decoded = Base64::Decode(Security::DecryptString(*stored));
+    std::istringstream bytes(decoded);
+    ObjectArchive archive(bytes, decoded.size());
     std::string storedType;
     archive(storedType);
     if (storedType != type)

@@ -5,8 +5,10 @@
 #include "engine/storage/file_store.h"
 #include "engine/storage/prefs.h"
 #include "framework/basic/game_settings.h"
+#include "framework/storage/base64.h"
 #include "framework/storage/object_pool.h"
 #include "framework/storage/prefs.h"
+#include "framework/storage/security.h"
 #include "framework/storage/serialize.h"
 #include "framework/storage/text_resource.h"
 #include "support/temp_dir.h"
@@ -91,6 +93,16 @@ TEST_F(StoredObjects, RefuseAnotherTypeAWrongPhraseAndATruncatedFile) {
 
     GameSettings::Current().storagePassPhrase = "another phrase";
     EXPECT_THROW(Serialize::Load<Progress>("kept"), std::exception);
+
+    // A length far past the object's end is refused before room is made for it.
+    std::ostringstream bytes;
+    {
+        cereal::PortableBinaryOutputArchive archive(bytes);
+        archive(engine::TypeName(typeid(Progress)), uint64_t{1} << 40);
+    }
+    engine::FileStore::Set("long", Harrowmere::Basic::Security::EncryptString(Base64::Encode(bytes.str())));
+    EXPECT_THAT([] { Serialize::Load<Progress>("long"); },
+                ThrowsMessage<std::exception>(HasSubstr("a length of 1099511627776 in an object of")));
 
     std::filesystem::resize_file(file, 40);
     EXPECT_THAT([&] { Restart(); }, ThrowsMessage<std::exception>(HasSubstr("objects.json is damaged")));
