@@ -14,3 +14,9 @@ if(PLINKETT_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
+
+# Every library is instrumented for the fuzzer's coverage; only the fuzzers link its main.
+# Clang 14 cannot emit the check of indirect calls' types beside the coverage's tables, so that one is left out.
+if(PLINKETT_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()

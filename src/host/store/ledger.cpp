@@ -11,16 +11,11 @@
 #include "engine/storage/file.h"
 
 namespace host {
-namespace {
 
-std::vector<Ledger::Transaction> Load(const std::filesystem::path& file) {
-    std::optional<std::string> text = engine::ReadFileIfAny(file);
-    if (!text)
-        return {};
-
+std::vector<Ledger::Transaction> Ledger::Read(std::string_view text, const std::filesystem::path& file) {
     const std::regex receipt(R"(plinkett-store:([\w.-]{1,64}):([\w-]{1,64}))");
     std::vector<Ledger::Transaction> transactions;
-    std::istringstream lines(std::move(*text));
+    std::istringstream lines{std::string(text)};
     for (std::string line; std::getline(lines, line);) {
         // A last line without its end was cut short, however sound it looks.
         std::smatch parts;
@@ -34,9 +29,10 @@ std::vector<Ledger::Transaction> Load(const std::filesystem::path& file) {
     return transactions;
 }
 
-}  // namespace
-
-Ledger::Ledger(std::filesystem::path file) : file(std::move(file)), transactions(Load(this->file)) {}
+Ledger::Ledger(std::filesystem::path file) : file(std::move(file)) {
+    if (const std::optional<std::string> text = engine::ReadFileIfAny(this->file))
+        transactions = Read(*text, this->file);
+}
 
 Ledger::Transaction Ledger::Open(const std::string& productId) {
     const std::string id = engine::NewGuid();

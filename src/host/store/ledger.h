@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/purchasing/store.h"
@@ -15,6 +16,9 @@ public:
 
     /// Throws, with one line for the player, when the file is damaged. It is then left as it is.
     explicit Ledger(std::filesystem::path file);
+
+    /// The transactions in the text of `file`. Throws as the constructor does.
+    static std::vector<Transaction> Read(std::string_view text, const std::filesystem::path& file);
 
     const std::vector<Transaction>& Transactions() const { return transactions; }
 

@@ -1,0 +1,55 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "fuzz/readers.h"
+#include "server/server.h"
+
+namespace {
+
+/// The stand-in server of a game, with the showcase's content, over a server.db of its own for the run.
+const server::Server& Listening() {
+    static const server::Server* listening = [] {
+        std::string folder = (std::filesystem::temp_directory_path() / "plinkett-fuzz-XXXXXX").string();
+        if (!mkdtemp(folder.data()))
+            throw std::runtime_error("cannot make a folder for server.db");
+        return new server::Server(
+            {.database = std::filesystem::path(folder) / "server.db", .contentFile = PLINKETT_SHOWCASE});
+    }();
+    return *listening;
+}
+
+int Connect(const std::string& url) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (connection < 0 || connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("cannot reach the stand-in server");
+    return connection;
+}
+
+}  // namespace
+
+void fuzz::ReadRequest(std::string_view bytes) {
+    // As a client on this machine sends it: the bytes, then the end of what it sends, then it reads the
+    // answer to its end, when the server closes the connection.
+    const int connection = Connect(Listening().Url());
+    for (size_t sent = 0; sent < bytes.size();) {
+        const ssize_t count = send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (count <= 0)
+            break;  // The server has answered and closed before the rest came.
+        sent += static_cast<size_t>(count);
+    }
+    shutdown(connection, SHUT_WR);
+    std::array<char, 1 << 16> answer;
+    while (recv(connection, answer.data(), answer.size(), 0) > 0) {
+    }
+    close(connection);
+}
