@@ -78,13 +78,13 @@ std::string BreakLines(std::string_view message) {
         }
         if (rest.empty())
             break;
-        // The space is kept at the end of its line, so that the box has every character of the message.
+        // The space is kept at the end of its line, so that the box has every character of the message, but
+        // one that the line has no room for starts the next, so that a run of spaces is broken as a word is.
         if (rest.front() == '\n') {
             lines.emplace_back();
             used = 0;
         } else {
-            lines.back() += ' ';
-            ++used;
+            add(" ");
         }
         rest.remove_prefix(1);
     }

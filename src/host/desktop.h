@@ -13,8 +13,9 @@ void OpenLink(const std::string& url);
 void Notify(const std::string& title, const std::string& text);
 
 /// The message as the failure's box shows it: in lines of 72 columns at most, where a character of Chinese,
-/// Japanese or Korean takes two, broken after a space, and inside a word only where the word is longer than a
-/// line. It only adds line ends, but to a message too long for the screen, whose middle lines it leaves out.
+/// Japanese or Korean takes two, broken after a space, before a space that the line has no room for, and
+/// inside a word only where the word is longer than a line. It only adds line ends, but to a message too long
+/// for the screen, whose middle lines it leaves out.
 std::string BreakLines(std::string_view message);
 
 /// Shows why the game stops in the desktop's message box, until the player closes it. Where no box can be

@@ -4,9 +4,12 @@
 #include <utf8cpp/utf8.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "engine/device/application.h"
 
@@ -15,23 +18,41 @@ namespace {
 
 constexpr int kUsageStatus = 2;
 
+/// Whether a character is a control of Latin-1, or one that turns the order of the text around it.
+bool IsHiddenControl(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> kControls[] = {
+        {0x80, 0x9f}, {0x61c, 0x61c}, {0x200e, 0x200f}, {0x202a, 0x202e}, {0x2066, 0x2069}};
+    const auto holds = [character](const auto& controls) {
+        return controls.first <= character && character <= controls.second;
+    };
+    return std::ranges::any_of(kControls, holds);
+}
+
 /// Writes control characters, and bytes that are no UTF-8, as escapes, so that a folder's name with a newline
-/// in it keeps to one line and is not read as another folder's.
+/// in it keeps to one line and is not read as another folder's, and one with a control of the text's
+/// direction does not show its letters in another order. A backslash is written twice, so that no name is
+/// written as another's escape.
 std::string Escape(std::string_view message) {
     std::string escaped;
     const auto hex = [&escaped](char byte) {
         escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
     };
     for (auto at = message.begin(); at != message.end();) {
-        for (const auto invalid = utf8::find_invalid(at, message.end()); at != invalid; ++at) {
-            if (*at == '\n')
+        for (const auto invalid = utf8::find_invalid(at, message.end()); at != invalid;) {
+            const auto start = at;
+            const char32_t character = utf8::unchecked::next(at);
+            if (character == '\\')
+                escaped += "\\\\";
+            else if (character == '\n')
                 escaped += "\\n";
-            else if (*at == '\t')
+            else if (character == '\t')
                 escaped += "\\t";
-            else if (static_cast<unsigned char>(*at) < ' ' || *at == '\x7f')
-                hex(*at);
+            else if (character < ' ' || character == 0x7f)
+                hex(*start);
+            else if (IsHiddenControl(character))
+                escaped += fmt::format("\\u{:04x}", static_cast<std::uint32_t>(character));
             else
-                escaped += *at;
+                escaped.append(start, at);
         }
         if (at != message.end())
             hex(*at++);

@@ -23,6 +23,8 @@ TEST(Desktop, TheFailuresBoxShowsWhatStandardErrorSaysInLinesThatFitTheScreen) {
     const auto a = [](int count) { return std::string(count, 'a'); };
     const std::string words = Repeat("word ", 19) + "word";
     const std::string longFolder = "cannot use /" + a(399) + ": Not a directory";
+    const auto spaces = [](int count) { return std::string(count, ' '); };
+    const std::string spacedFolder = "cannot use /a" + spaces(300) + "b: Not a directory";
     const std::string japaneseFolder = "cannot use /" + Repeat("データ", 40);
     // A name as long as forty lines, each of which starts with its number.
     std::vector<std::string> lines(40);
@@ -50,8 +52,18 @@ TEST(Desktop, TheFailuresBoxShowsWhatStandardErrorSaysInLinesThatFitTheScreen) {
          "/tmp/\\x1b[31mred\\x7f"},
         {"a byte that is no UTF-8", "/tmp/caf\xe9/\xe3\x83", "/tmp/caf\\xe9/\\xe3\\x83",
          "/tmp/caf\\xe9/\\xe3\\x83"},
+        {"a backslash", "/tmp/a\\nb\\x1b", "/tmp/a\\\\nb\\\\x1b", "/tmp/a\\\\nb\\\\x1b"},
+        {"a control character beyond ASCII, unlike the byte of its number", "/tmp/a\u0080\u009bb\x80",
+         "/tmp/a\\u0080\\u009bb\\x80", "/tmp/a\\u0080\\u009bb\\x80"},
+        {"a control character that turns the text around",
+         "/tmp/\u061c\u200e\u200f\u202a\u202e\u2066\u2069gpj.exe",
+         "/tmp/\\u061c\\u200e\\u200f\\u202a\\u202e\\u2066\\u2069gpj.exe",
+         "/tmp/\\u061c\\u200e\\u200f\\u202a\\u202e\\u2066\\u2069gpj.exe"},
         {"an escape where a line ends", "/" + a(70) + "\nb", "/" + a(70) + "\\nb",
          Lines({"/" + a(70), "\\nb"})},
+        {"a run of spaces longer than a line", spacedFolder, spacedFolder,
+         Lines({"cannot use /a" + spaces(59), spaces(72), spaces(72), spaces(72),
+                spaces(25) + "b: Not a directory"})},
         {"more lines than the screen holds", fortyLines, fortyLines, Lines(shownLines)},
     };
     for (const auto& test : cases) {

@@ -78,6 +78,7 @@ TEST_F(SettingsTest, SaysWhereTheFaultIs) {
         {"servers.game = 'game.example'", ":1: servers.game must be"},
         {"servers.analytics = 'http://far.example'", ":1: servers.analytics must be"},
         {"servers.promotion = 'http://far.example/path'", ":1: servers.promotion must be"},
+        {"servers.game = 'https://[fe80::1%25eth0]:8443'", ":1: servers.game must be"},
         {"promotion.access_code = '../../../a'", ":1: promotion.access_code must be"},
         {"device.country = 'Japan'", ":1: device.country must be"},
         {"ads.gameFeat.icon.span = '12'", ":1: ads.gameFeat.icon.span must be"},

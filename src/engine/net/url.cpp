@@ -42,6 +42,10 @@ std::optional<Url> Url::Parse(std::string_view text) {
     const std::string scheme = Part(parsed.get(), CURLUPART_SCHEME);
     if (scheme != "http" && scheme != "https")
         return std::nullopt;
+    // The web has no name for an IPv6 zone, such as the %25eth0 of [fe80::1%25eth0], and setting the host
+    // back below would drop it, and so send the game to another address without a word.
+    if (!Part(parsed.get(), CURLUPART_ZONEID).empty())
+        return std::nullopt;
 
     // One origin has one name, as the web reads it: the host in lower case, and no port that is the scheme's
     // own. Set back, so that the whole address agrees.

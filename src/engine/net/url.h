@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// A well-formed `http` or `https` address.
+/// A well-formed `http` or `https` address, with no IPv6 zone, which an origin has no name for.
 class Url {
 public:
     /// Reads an address, ignoring white space around it. Any other scheme, or none, gives nothing.
