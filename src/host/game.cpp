@@ -46,6 +46,9 @@ void Game::Close() {
 void Game::ChooseServers() {
     GameSettings& current = GameSettings::Current() = settings;
     current.gameServerName = current.gameServer.empty() ? GameSettings::kBuiltInServer : current.gameServer;
+    // Only as the game server does the stand-in keep the file as its own, for only the game server's presents
+    // are kept under its name.
+    const server::Keeper keeper = current.gameServer.empty() ? server::Keeper::BuiltIn : server::Keeper::None;
     for (std::string* address :
          {&current.gameServer, &current.purchaseServer, &current.analyticsServer, &current.promotionServer}) {
         if (!address->empty())
@@ -53,6 +56,7 @@ void Game::ChooseServers() {
         if (!standIn) {
             standIn.emplace(server::Options{.database = folder.ServerFile(),
                                             .contentFile = settings.serverContent,
+                                            .keeper = keeper,
                                             .now = engine::Time::SharedNow()});
         }
         *address = standIn->Url();

@@ -31,6 +31,16 @@ constexpr const char* kSchema = R"(
     CREATE TABLE reports(time TEXT NOT NULL, player INTEGER, path TEXT NOT NULL, fields TEXT NOT NULL);
 )";
 
+/// What the mark of `Keeper` says in the file's table `keeper`.
+const char* KeeperName(Keeper keeper) {
+    return keeper == Keeper::BuiltIn ? "built-in" : "plinkett-server";
+}
+
+/// The file is marked as another kind of server's, which this names.
+struct KeptByAnother {
+    std::string keeper;
+};
+
 /// SQLite's failure, with its extended code.
 struct Failure : std::runtime_error {
     Failure(const char* what, int code) : runtime_error(what), code(code) {}
@@ -91,6 +101,27 @@ std::runtime_error Damaged(const std::filesystem::path& file, const char* reason
                     file.string(), reason));
 }
 
+/// Who keeps a file marked so, as the player knows it.
+std::string Whose(const std::string& keeper) {
+    return keeper == KeeperName(Keeper::BuiltIn) ? "the game's own stand-in" : keeper;
+}
+
+/// Every save stays as it is: a game that is refused its server file stops before it opens its save.
+std::runtime_error OtherKeepers(const std::filesystem::path& file, Keeper keeper, const std::string& kept) {
+    const std::string advice =
+        keeper == Keeper::BuiltIn
+            ? fmt::format(
+                  "serve it with plinkett-server --data-dir {} and name that server under game = in "
+                  "the settings' [servers]",
+                  file.parent_path().string())
+            : "give plinkett-server a --data-dir of its own, not a game's";
+    return std::runtime_error(fmt::format(
+        "{} is {}'s, not {}'s (a game keeps what it took of a server under the server's name, and under the "
+        "other name the same presents would be offered again); {}, then start again: what was saved before "
+        "is kept",
+        file.string(), Whose(kept), Whose(KeeperName(keeper)), advice));
+}
+
 /// What stands at `path` when it is no file, or nothing. A link counts as its end unless `links` is false, as
 /// for the files beside the database, which are SQLite's own to make.
 std::optional<std::string> WhatIsNoFile(const std::filesystem::path& path, bool links) {
@@ -143,7 +174,7 @@ void CheckIsAFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, Keeper keeper) : connection(nullptr, sqlite3_close) {
     CheckIsAFile(file);
     sqlite3* opened = nullptr;
     // An absolute path cannot be mistaken for one of SQLite's special names.
@@ -152,7 +183,9 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     try {
         Check(result);
         sqlite3_busy_timeout(opened, kBusyMilliseconds);
-        Prepare();
+        Prepare(keeper);
+    } catch (const KeptByAnother& other) {
+        throw OtherKeepers(file, keeper, other.keeper);
     } catch (const Failure& error) {
         if (error.IsInUse())
             throw InUse(file, error.what());
@@ -162,7 +195,7 @@ Database::Database(const std::filesystem::path& file) : connection(nullptr, sqli
     }
 }
 
-void Database::Prepare() {
+void Database::Prepare(Keeper keeper) {
     // Before the first read, which would leave the files beside it as read-only as it is.
     if (sqlite3_db_readonly(connection.get(), "main") == 1)
         throw Failure(sqlite3_errstr(SQLITE_READONLY), SQLITE_READONLY);
@@ -179,8 +212,21 @@ void Database::Prepare() {
         const std::string script = fmt::format("{} PRAGMA application_id = {}", kSchema, kApplicationId);
         Transact([&] { Check(sqlite3_exec(connection.get(), script.c_str(), nullptr, nullptr, nullptr)); });
     }
-    // The log lets the server read a file that another program is writing, but every request writes.
-    Transact([] {});
+    // The log lets the server read a file that another program is writing, but every request writes. The mark
+    // is read and written in that one transaction, so that of two kinds that start at once only one keeps it.
+    Transact([&] { Mark(keeper); });
+}
+
+void Database::Mark(Keeper keeper) {
+    if (keeper == Keeper::None)
+        return;
+    Run("CREATE TABLE IF NOT EXISTS keeper(name TEXT NOT NULL)");
+    const Json marks = Run("SELECT name FROM keeper");
+    // A new file, or one from before the mark, is the first kind's that uses it.
+    if (marks.empty())
+        Run("INSERT INTO keeper VALUES(?)", {KeeperName(keeper)});
+    else if (marks.at(0).at("name") != KeeperName(keeper))
+        throw KeptByAnother{marks.at(0).at("name").get<std::string>()};
 }
 
 Json Database::Run(const char* sql, std::initializer_list<Json> values) {

@@ -58,6 +58,7 @@ int main(int argc, char** argv) try {
     ServeUntilStopped({.database = std::filesystem::path(folder) / "server.db",
                        .contentFile = content,
                        .port = port,
+                       .keeper = server::Keeper::SharedServer,
                        .threads = kThreads});
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -103,7 +103,7 @@ public:
     explicit Listener(Options options)
         : now(std::move(options.now)),
           content(Content::Load(options.contentFile, DayOf(ToLocal(now())))),
-          database(options.database) {
+          database(options.database, options.keeper) {
         http.Get(".*", [this](const httplib::Request& sent,
                               httplib::Response& response) { Serve(sent, {}, response); })
             .Post(".*", std::bind_front(&Listener::Receive, this))

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "server/database.h"
 #include "server/request.h"
 
 namespace server {
@@ -25,6 +26,7 @@ struct Options {
     std::filesystem::path database;
     std::filesystem::path contentFile;  ///< Empty for the default content.
     int port = 0;                       ///< 0 picks a free one.
+    Keeper keeper = Keeper::None;       ///< The kind of server that the file is marked as, or none.
 
     /// Called from the server's threads.
     std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;

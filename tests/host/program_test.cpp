@@ -158,6 +158,7 @@ TEST(Program, AFileThatTakesNoWritesIsToldAsOneAndOnlyADamagedOneAsDamaged) {
         const char* config;
         std::optional<rlim_t> fileSize;
         testing::Matcher<std::string> said;
+        const char* program = "plinkett";
     } cases[] = {
         {"a read-only save file", "save.db", readOnly, "far.toml", {}, unwritable("save.db")},
         {"a save file past the size limit", "save.db", older, "far.toml", 1024, unwritable("save.db")},
@@ -170,13 +171,22 @@ TEST(Program, AFileThatTakesNoWritesIsToldAsOneAndOnlyADamagedOneAsDamaged) {
          "",
          {},
          AllOf(HasSubstr("server.db cannot be used"), HasSubstr("move it away"))},
+        {"the game's own server file, given to plinkett-server",
+         "server.db",
+         asItIs,
+         "",
+         {},
+         AllOf(HasSubstr("server.db is the game's own stand-in's, not plinkett-server's"),
+               HasSubstr("give plinkett-server a --data-dir of its own"), Not(HasSubstr("damaged")),
+               Not(HasSubstr("move it away"))),
+         "plinkett-server"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.doing);
         const Relaunch game;
         test.spoil(game, test.file);
         const std::string before = engine::ReadFile(game.File(test.file));
-        EXPECT_THAT(game.Run("plinkett", test.config, test.fileSize), test.said);
+        EXPECT_THAT(game.Run(test.program, test.config, test.fileSize), test.said);
         EXPECT_TRUE(engine::ReadFile(game.File(test.file)) == before) << "it is left as it was";
     }
 }

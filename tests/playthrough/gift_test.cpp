@@ -17,6 +17,7 @@ namespace {
 
 using support::LoopbackServer;
 using testing::ElementsAre;
+using testing::ThrowsMessage;
 using Delivery = LoopbackServer::Delivery;
 using Mode = WorldManager::Mode;
 
@@ -337,6 +338,77 @@ TEST_F(Gifts, OneServerSpelledTwoWaysIsOneServerThatPaysOnceAndIsToldOfItsPresen
         StartOnMap(0);
         EXPECT_EQ(TakenOn(farFile), 1) << "told at launch";
         EXPECT_FALSE(Reaches("Presents")) << "nothing waits";
+    }
+}
+
+TEST_F(Gifts, OneServerFileIsOneServerThatPaysOnceWhicheverKindUsedItFirst) {
+    using testing::AllOf;
+    using testing::HasSubstr;
+    const struct {
+        const char* first;
+        bool sharedFirst;  ///< plinkett-server on the game's own data folder, else the game's built-in one.
+        testing::Matcher<std::string> refusal;
+    } cases[] = {
+        {"plinkett-server", true,
+         AllOf(HasSubstr("server.db is plinkett-server's, not the game's own stand-in's"),
+               HasSubstr("name that server under game ="), HasSubstr("what was saved before is kept"))},
+        {"the built-in stand-in", false,
+         AllOf(HasSubstr("server.db is the game's own stand-in's, not plinkett-server's"),
+               HasSubstr("give plinkett-server a --data-dir of its own"),
+               HasSubstr("what was saved before is kept"))},
+    };
+    const std::string builtIn = settings;
+    for (int row = 0; const auto& [first, sharedFirst, refusal] : cases) {
+        SCOPED_TRACE(first);
+        game.reset();
+        dataFolder = fmt::format("data{}", row++);
+        const std::filesystem::path file = folder / dataFolder / "server.db";
+        std::filesystem::create_directories(folder / dataFolder);
+        const server::Options shared{.database = file, .keeper = server::Keeper::SharedServer};
+        std::optional<server::Server> far;
+        // plinkett-server keeps its address across its launches.
+        const LoopbackServer proxy([&](const LoopbackServer::Request& request) {
+            return LoopbackServer::Forward(far->Url(), request);
+        });
+        // plinkett-server on the game's own data folder, named in the settings, or else the built-in one.
+        const auto serve = [&](bool byShared) {
+            settings = builtIn;
+            if (byShared) {
+                far.emplace(shared);
+                settings = Naming(proxy.Url());
+            }
+        };
+        serve(sharedFirst);
+        StartOnMap(0);
+        Press("Presents");
+        Press(Get(1));
+        EXPECT_EQ(Record().diamondPoint, 5);
+
+        // The report is lost, and the other kind starts once the first has stopped. What it offers is taken.
+        game->Quit();
+        far.reset();
+        engine::Database(file).Execute("UPDATE presents SET taken_time = NULL");
+        std::string said;
+        try {
+            serve(!sharedFirst);
+            StartOnMap(0);
+            Press("Presents");
+            Press(Get(1));
+        } catch (const std::runtime_error& error) {
+            said = error.what();
+        }
+        EXPECT_THAT(said, refusal);
+        game.reset();
+        far.reset();
+
+        // The first kind again, which offers it as taken and is told again.
+        serve(sharedFirst);
+        StartOnMap(0);
+        EXPECT_EQ(Record().diamondPoint, 5);
+        Press("Presents");
+        EXPECT_FALSE(Reaches(Get(1)));
+        game->Settle();
+        EXPECT_EQ(TakenOn(file), 1);
     }
 }
 
