@@ -51,6 +51,10 @@ std::optional<Url> Url::Parse(std::string_view text) {
     // own. Set back, so that the whole address agrees.
     std::string host = Part(parsed.get(), CURLUPART_HOST);
     std::ranges::transform(host, host.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    // The host comes with its escapes undone, and one that then holds a % names no host that an address can:
+    // game%25.example would be kept as game%.example, and the game would send to the one and name the other.
+    if (host.find('%') != std::string::npos)
+        return std::nullopt;
     const std::string port = Part(parsed.get(), CURLUPART_PORT, CURLU_NO_DEFAULT_PORT);
     if (curl_url_set(parsed.get(), CURLUPART_HOST, host.c_str(), 0) ||
         curl_url_set(parsed.get(), CURLUPART_PORT, port.empty() ? nullptr : port.c_str(), 0))
