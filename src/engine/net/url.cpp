@@ -31,6 +31,13 @@ bool IsLoopbackHost(const std::string& host) {
 }  // namespace
 
 std::optional<Url> Url::Parse(std::string_view text) {
+    // Read twice, as an address is read anew on its way to the host: what was an escape may then read otherwise,
+    // as http:/%31 reads as http://1/, and that as http://0.0.0.1/.
+    const std::optional<Url> once = ReadOnce(text);
+    return once ? ReadOnce(once->text) : std::nullopt;
+}
+
+std::optional<Url> Url::ReadOnce(std::string_view text) {
     const std::string trimmed(Trimmed(text));
     if (trimmed.find('\0') != std::string::npos)
         return std::nullopt;

@@ -27,6 +27,8 @@ public:
 private:
     Url() = default;
 
+    static std::optional<Url> ReadOnce(std::string_view text);
+
     std::string text;
     std::string origin;
     bool loopback = false;

@@ -25,6 +25,9 @@ TEST(Url, NamesOneOriginHoweverItIsSpelled) {
         {"http://example.com:443", "http://example.com:443"},
         {"http://[::1]:80", "http://[::1]"},
         {"http://127.0.0.1", "http://127.0.0.1"},
+        {"http://1", "http://0.0.0.1"},
+        {"http:/%31", "http://0.0.0.1"},
+        {"http://%6c%4fcalhost:8080", "http://localhost:8080"},
     };
     for (const auto& [text, origin] : cases) {
         const auto url = Url::Parse(text);
