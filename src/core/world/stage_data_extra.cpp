@@ -1,5 +1,9 @@
 #include "core/world/stage_data_extra.h"
 
+#include <cstdint>
+#include <string>
+#include <utility>
+
 #include "engine/device/resources.h"
 #include "engine/storage/json.h"
 #include "framework/basic/debug.h"
@@ -8,6 +12,17 @@ namespace {
 
 std::optional<StageDataExtra> instance;
 const StageTable kNoStages;
+
+/// A count of stages: a whole number that an int holds, or 0 when it is left out.
+int Count(const nlohmann::json& keys, const char* key) {
+    const nlohmann::json count = keys.value(key, nlohmann::json(0));
+    const bool fits = count.is_number_unsigned()  ? std::in_range<int>(count.get<uint64_t>())
+                      : count.is_number_integer() ? std::in_range<int>(count.get<int64_t>())
+                                                  : false;
+    if (!fits)
+        throw nlohmann::json::type_error::create(302, std::string(key) + " must be a whole number", &count);
+    return count.get<int>();
+}
 
 }  // namespace
 
@@ -29,8 +44,8 @@ std::optional<StageDataExtra> StageDataExtra::Parse(std::string_view json) {
         const nlohmann::json keys = engine::ParseJson(json);
         if (keys.is_discarded())
             return std::nullopt;
-        return StageDataExtra{keys.value("stageCount", 0), keys.value("stage", kNoStages),
-                              keys.value("difficultStageCount", 0), keys.value("difficultStage", kNoStages)};
+        return StageDataExtra{Count(keys, "stageCount"), keys.value("stage", kNoStages),
+                              Count(keys, "difficultStageCount"), keys.value("difficultStage", kNoStages)};
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }
