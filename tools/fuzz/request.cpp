@@ -51,5 +51,9 @@ void fuzz::ReadRequest(std::string_view bytes) {
     std::array<char, 1 << 16> answer;
     while (recv(connection, answer.data(), answer.size(), 0) > 0) {
     }
+    // Closed at once, without waiting out the end of the connection, which would take up a port of this
+    // machine for a minute: thousands of inputs a second would soon leave none.
+    const linger abort{.l_onoff = 1, .l_linger = 0};
+    setsockopt(connection, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
     close(connection);
 }
