@@ -8,11 +8,13 @@
 
 #include <atomic>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/storage/database.h"
 #include "engine/storage/file.h"
 #include "server/database.h"
 #include "support/play.h"
+#include "support/trickle.h"
 
 namespace {
 
@@ -314,6 +316,31 @@ TEST_F(StandInServer, RefusesABodyOverTheLimitHoweverItIsSentBeforeTheRestOfItCo
         EXPECT_EQ(SendByHand(method, headers, sent), status)
             << method << ' ' << headers.substr(0, headers.find('\r'));
     EXPECT_LE(Held(server->Received()), server::kLongestBody);
+}
+
+TEST_F(StandInServer, StopsAtOnceWhateverAClientSends) {
+    // Each but the silent one would go on for far longer than the test, a byte at a time.
+    const std::string head = fmt::format("POST {}user/checkUtil HTTP/1.1\r\nHost: 127.0.0.1\r\n", kRest);
+    const std::string padding = std::string(1000, 'x');
+    const struct {
+        const char* doing;
+        std::string start, trickled;
+    } cases[] = {
+        {"a head sent a byte at a time", "", head + "X-Padding: " + padding},
+        {"a body sent a byte at a time", head + "Content-Length: 1000\r\n\r\n", padding},
+        {"nothing sent", "", ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.doing);
+        Start();
+        const std::string url = server->Url();
+        const support::Trickle client(std::stoi(url.substr(url.rfind(':') + 1)), test.start, test.trickled,
+                                      10s);
+        std::this_thread::sleep_for(300ms);  // Long enough for the server to wait on it.
+        const auto stopping = std::chrono::steady_clock::now();
+        server.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - stopping, 3s);
+    }
 }
 
 TEST_F(StandInServer, RemembersRequestsWithinItsBoundHoweverManyFieldsEachHas) {
