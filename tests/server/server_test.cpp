@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -366,12 +367,32 @@ TEST_F(StandInServer, ServesPromotionFilesAndNothingBesideThem) {
     std::ofstream(folder / "more/Page/url.txt") << "shared";
     std::ofstream(folder / "more/Page/Page_3/url.txt") << "own";
     std::ofstream(folder / "more/secret.txt") << "secret";
+    // Read as the game reads its own files, or told: never waited on, nor read without end.
+    std::filesystem::create_directories(folder / "more/Page/Page_4");
+    std::filesystem::create_symlink("/dev/zero", folder / "more/Page/Page_4/bg.png");
+    mkfifo((folder / "more/Page/Page_4/url.txt").c_str(), 0600);
     StartWith(R"({"promotion": "more"})");
 
-    const std::string pages = "/MORE_0123456789/330_Gemfrolic/Page/";
-    EXPECT_EQ(Get(pages + "Page_10/url.txt").body, "shared");
-    EXPECT_EQ(Get(pages + "Page_3/url.txt").body, "own");
-    EXPECT_EQ(Get(pages + "Page_3/../../secret.txt").status, 404);
+    const std::string own = (folder / "more/Page/Page_4/").string();
+    const struct {
+        std::string page;
+        int status;
+        testing::Matcher<std::string> body;
+    } cases[] = {
+        {"Page_10/url.txt", 200, "shared"},
+        {"Page_3/url.txt", 200, "own"},
+        {"Page_3/../../secret.txt", 404, testing::_},
+        {"Page_4/bg.png", 500, HasSubstr("cannot read " + own + "bg.png: it is a device, not a file")},
+        {"Page_4/url.txt", 500, HasSubstr("cannot read " + own + "url.txt: it is a named pipe, not a file")},
+    };
+    testing::internal::CaptureStderr();
+    for (const auto& [page, status, body] : cases) {
+        const auto answer = httplib::Client(server->Url()).Get("/MORE_0123456789/330_Gemfrolic/Page/" + page);
+        ASSERT_TRUE(answer) << page << ": no answer";
+        EXPECT_EQ(answer->status, status) << page;
+        EXPECT_THAT(answer->body, body) << page;
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(own + "url.txt: it is a named pipe"));
 }
 
 TEST_F(StandInServer, NamesWhatStopsItFromStarting) {
