@@ -4,13 +4,19 @@
 #include <SDL_messagebox.h>
 #include <SDL_misc.h>
 #include <fmt/ranges.h>
+#include <pthread.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -37,6 +43,22 @@ std::ptrdiff_t Columns(std::string_view word) {
     for (auto next = word.begin(); next != word.end();)
         columns += Columns(utf8::unchecked::next(next));
     return columns;
+}
+
+/// The game's id while its failure box is shown, and 0 otherwise.
+std::atomic<pid_t> failing = 0;
+
+/// Runs in each process that the game forks. SDL shows the failure box in a process of its own, which a
+/// signal that ends the game would leave on the screen, holding the game's standard output and error, so that
+/// `plinkett | tee log` would never end. It ends with the game, by whatever the game ends.
+void EndWithTheFailingGame() {
+    const pid_t game = failing.load();
+    if (game == 0)
+        return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The game may have ended already, before this could ask to follow it.
+    if (getppid() != game)
+        _exit(EXIT_FAILURE);
 }
 
 }  // namespace
@@ -120,8 +142,12 @@ void Notify(const std::string& title, const std::string& text) {
 }
 
 void ShowFailure(const std::string& message) {
+    static std::once_flag followed;
+    std::call_once(followed, [] { pthread_atfork(nullptr, nullptr, EndWithTheFailingGame); });
+    failing = getpid();
     // SDL needs no set-up for the box, and without a display it only answers an error.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Plinkett", BreakLines(message).c_str(), nullptr);
+    failing = 0;
 }
 
 }  // namespace host::Desktop

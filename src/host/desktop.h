@@ -19,7 +19,7 @@ void Notify(const std::string& title, const std::string& text);
 std::string BreakLines(std::string_view message);
 
 /// Shows why the game stops in the desktop's message box, until the player closes it. Where no box can be
-/// shown, it returns at once.
+/// shown, it returns at once. A signal that ends the game meanwhile ends the box too.
 void ShowFailure(const std::string& message);
 
 }  // namespace host::Desktop

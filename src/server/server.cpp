@@ -1,11 +1,20 @@
 #include "server/server.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -96,6 +105,127 @@ private:
     sigset_t before;
 };
 
+/// One client's connection, read and written as the library's own would be: each byte is waited for as long
+/// as the server's read timeout, and each write as long as its write timeout.
+class Connection : public httplib::Stream {
+public:
+    Connection(int link, timeval readPatience, timeval writePatience)
+        : link(link), readPatience(Milliseconds(readPatience)), writePatience(Milliseconds(writePatience)) {}
+
+    bool is_readable() const override { return next < end || Waits(POLLIN, readPatience); }
+    bool is_writable() const override { return Waits(POLLOUT, writePatience); }
+
+    ssize_t read(char* into, size_t size) override {
+        // The library reads a request's head a byte at a time.
+        if (next == end) {
+            if (!Waits(POLLIN, readPatience))
+                return -1;
+            const ssize_t got = Retried([&] { return recv(link, buffer.data(), buffer.size(), 0); });
+            if (got <= 0)
+                return got;
+            next = 0;
+            end = static_cast<size_t>(got);
+        }
+        const size_t count = std::min(size, end - next);
+        std::memcpy(into, buffer.data() + next, count);
+        next += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* from, size_t size) override {
+        if (!Waits(POLLOUT, writePatience))
+            return -1;
+        return Retried([&] { return send(link, from, size, MSG_NOSIGNAL); });
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(getsockname, ip, port); }
+    int socket() const override { return link; }
+
+private:
+    static int Milliseconds(timeval patience) {
+        return static_cast<int>(patience.tv_sec * 1000 + patience.tv_usec / 1000);
+    }
+
+    static ssize_t Retried(const std::function<ssize_t()>& call) {
+        ssize_t result = -1;
+        while ((result = call()) < 0 && errno == EINTR) {
+        }
+        return result;
+    }
+
+    bool Waits(short event, int milliseconds) const {
+        pollfd ready{.fd = link, .events = event};
+        return Retried([&] { return poll(&ready, 1, milliseconds); }) > 0;
+    }
+
+    void Address(int (*get)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        std::array<char, INET_ADDRSTRLEN> text{};
+        if (get(link, reinterpret_cast<sockaddr*>(&address), &size) == 0 && address.sin_family == AF_INET &&
+            inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size())) {
+            ip = text.data();
+            port = ntohs(address.sin_port);
+        }
+    }
+
+    int link;
+    int readPatience;
+    int writePatience;
+    std::array<char, 4096> buffer{};
+    size_t next = 0;  ///< The first byte of `buffer` that is not read yet.
+    size_t end = 0;   ///< The end of what `buffer` holds.
+};
+
+/// The library's server, whose stop cuts the connections that are still open after a moment, so that no
+/// client holds it up. The library's own stop waits for each client to end its request, which one that sends
+/// a byte before each wait for one runs out never does.
+class HttpServer : public httplib::Server {
+public:
+    /// Stops listening, gives the connections that are open a moment to end, and then cuts the others, whose
+    /// clients hear no more. The thread that listens ends once every request that was being answered is done.
+    void Stop() {
+        // On this machine, a client that sends and reads as it should is done in far less.
+        constexpr auto kGrace = std::chrono::seconds(1);
+        stop();
+        std::unique_lock lock(mutex);
+        stopped = true;
+        closed.wait_for(lock, kGrace, [this] { return open.empty(); });
+        for (const int link : open)
+            shutdown(link, SHUT_RDWR);
+    }
+
+private:
+    // One request a connection: one that was kept alive would hold a thread for seconds.
+    bool process_and_close_socket(int link) override {
+        bool answered = false;
+        if (Opens(link)) {
+            Connection connection(link, {read_timeout_sec_, read_timeout_usec_},
+                                  {write_timeout_sec_, write_timeout_usec_});
+            bool closedByClient = false;
+            answered = process_request(connection, true, closedByClient, nullptr);
+            // Before it is closed, as its number may then be another's, which the stop must not cut.
+            const std::scoped_lock lock(mutex);
+            open.erase(link);
+            closed.notify_all();
+        }
+        shutdown(link, SHUT_RDWR);
+        close(link);
+        return answered;
+    }
+
+    bool Opens(int link) {
+        const std::scoped_lock lock(mutex);
+        return !stopped && open.insert(link).second;
+    }
+
+    std::mutex mutex;  ///< Guards the three below.
+    std::condition_variable closed;
+    std::set<int> open;  ///< The connections that a thread answers.
+    bool stopped = false;
+};
+
 }  // namespace
 
 class Server::Listener {
@@ -110,8 +240,7 @@ public:
             .set_pre_routing_handler(Screen);
         http.new_task_queue = [count = options.threads] { return new httplib::ThreadPool(count); };
 
-        // A connection that is kept alive would hold a thread, and the stop, for seconds.
-        http.set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(kLongestBody);
+        http.set_tcp_nodelay(true).set_payload_max_length(kLongestBody);
         url = fmt::format("http://{}:{}", kHost, Bind(options.port));
         {
             // The threads that answer leave those signals to the program that the server is part of.
@@ -125,7 +254,7 @@ public:
     }
 
     ~Listener() {
-        http.stop();
+        http.Stop();
         thread.join();
     }
 
@@ -217,7 +346,7 @@ private:
     Database database;
     std::deque<Request> received;
     size_t receivedBytes = 0;  ///< The footprint of `received`.
-    httplib::Server http;
+    HttpServer http;
     int listening = -1;  ///< The socket, which `http` owns.
     std::string url;
     std::thread thread;

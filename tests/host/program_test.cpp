@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -23,6 +24,7 @@
 #include "engine/storage/file.h"
 #include "support/program.h"
 #include "support/temp_dir.h"
+#include "support/trickle.h"
 
 namespace {
 
@@ -336,6 +338,55 @@ bool IsListening(pid_t, const std::filesystem::path& out) {
     return engine::ReadFile(out).find("listening on") != std::string::npos;
 }
 
+/// The port of 127.0.0.1 where the program listens, or 0 before it does.
+int ListeningPort(pid_t program) {
+    const std::filesystem::path own = "/proc/" + std::to_string(program);
+    std::vector<std::string> sockets;
+    std::error_code gone;
+    for (const auto& entry : std::filesystem::directory_iterator(own / "fd", gone)) {
+        const std::string target = std::filesystem::read_symlink(entry, gone).string();
+        if (target.starts_with("socket:["))
+            sockets.push_back(target.substr(8, target.size() - 9));
+    }
+    std::ifstream table(own / "net/tcp");
+    table.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream row(line);
+        std::string slot, local, remote, state, queues, timer, retransmits, user, timeout, inode;
+        row >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> user >> timeout >> inode;
+        constexpr const char* kListening = "0A";
+        if (state == kListening && local.starts_with("0100007F:") && std::ranges::count(sockets, inode) > 0)
+            return std::stoi(local.substr(9), nullptr, 16);
+    }
+    return 0;
+}
+
+/// Whether the program catches SIGINT and SIGTERM, as the windowed game does once its window is open.
+bool CatchesTheStopSignals(pid_t program) {
+    std::ifstream status("/proc/" + std::to_string(program) + "/status");
+    const uint64_t stop = (uint64_t{1} << (SIGINT - 1)) | (uint64_t{1} << (SIGTERM - 1));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("SigCgt:"))
+            return (std::stoull(line.substr(line.find_first_not_of(" \t", 7)), nullptr, 16) & stop) == stop;
+    }
+    return false;
+}
+
+std::optional<support::Trickle> trickle;  ///< The client that `IsTrickledTo` starts.
+
+/// Whether a client sends the program's server the head of a request a byte at a time, once a signal would
+/// end the program as it ends of itself: a request that goes on for longer than the test.
+bool IsTrickledTo(pid_t program, const std::filesystem::path& out) {
+    if (!IsListening(program, out) && !CatchesTheStopSignals(program))
+        return false;
+    const int port = ListeningPort(program);
+    if (port == 0)
+        return false;
+    trickle.emplace(port, "", "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: " + std::string(1000, 'x'));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // Long enough for the server to wait on it.
+    return true;
+}
+
 TEST(Program, AFileThatThePlayerNamesMayBeAPipeOrADeviceTheirOwnIsToldAndASignalEndsAWaitForEither) {
     using testing::AllOf;
     using testing::HasSubstr;
@@ -353,7 +404,8 @@ TEST(Program, AFileThatThePlayerNamesMayBeAPipeOrADeviceTheirOwnIsToldAndASignal
         int status = 0;
         testing::Matcher<std::string> said = testing::_;
         testing::Matcher<std::string> out = testing::_;
-        const char* unmade = nullptr;  // A file that the settings keep the game from making.
+        const char* unmade = nullptr;    // A file that the settings keep the game from making.
+        const char* variable = nullptr;  // One more in the environment, as NAME=value.
     } cases[] = {
         {.doing = "settings from /dev/null",
          .program = "plinkett-drive",
@@ -425,6 +477,17 @@ TEST(Program, AFileThatThePlayerNamesMayBeAPipeOrADeviceTheirOwnIsToldAndASignal
          .ready = WaitsOnThePipe,
          .signal = SIGTERM,
          .status = 128 + SIGTERM},
+        {.doing = "SIGTERM while a client trickles a request to the server",
+         .program = "plinkett-server",
+         .options = "--data-dir {0}/server",
+         .ready = IsTrickledTo,
+         .signal = SIGTERM},
+        {.doing = "SIGINT while a client trickles a request to the game's stand-in",
+         .program = "plinkett",
+         .options = "--data-dir {0}/data",
+         .ready = IsTrickledTo,
+         .signal = SIGINT,
+         .variable = "SDL_VIDEODRIVER=offscreen"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.doing);
@@ -449,14 +512,17 @@ TEST(Program, AFileThatThePlayerNamesMayBeAPipeOrADeviceTheirOwnIsToldAndASignal
         const int input = open((folder / "commands").c_str(), O_RDONLY | O_CLOEXEC);
         const int output = open((folder / "out").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         const int errors = open((folder / "said").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        std::vector<std::string> environment{"HOME=" + folder.Path().string(),
+                                             "XDG_CONFIG_HOME=" + (folder / "config").string()};
+        if (test.variable)
+            environment.emplace_back(test.variable);
         const pid_t child = support::StartProgram(
             arguments, {input, output, errors},
             [fed = pipe[0]] {
                 dup2(fed, kFed);
                 fcntl(kFed, F_SETFD, 0);
             },
-            std::vector<std::string>{"HOME=" + folder.Path().string(),
-                                     "XDG_CONFIG_HOME=" + (folder / "config").string()});
+            environment);
         for (const int stream : {pipe[0], input, output, errors})
             close(stream);
 
@@ -476,6 +542,7 @@ TEST(Program, AFileThatThePlayerNamesMayBeAPipeOrADeviceTheirOwnIsToldAndASignal
         if (test.unmade) {
             EXPECT_FALSE(std::filesystem::exists(folder / test.unmade));
         }
+        trickle.reset();
     }
 }
 

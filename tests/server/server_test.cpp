@@ -4,15 +4,18 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/storage/database.h"
 #include "engine/storage/file.h"
 #include "server/database.h"
 #include "support/play.h"
+#include "support/trickle.h"
 
 namespace {
 
@@ -316,6 +319,31 @@ TEST_F(StandInServer, RefusesABodyOverTheLimitHoweverItIsSentBeforeTheRestOfItCo
     EXPECT_LE(Held(server->Received()), server::kLongestBody);
 }
 
+TEST_F(StandInServer, StopsAtOnceWhateverAClientSends) {
+    // Each but the silent one would go on for far longer than the test, a byte at a time.
+    const std::string head = fmt::format("POST {}user/checkUtil HTTP/1.1\r\nHost: 127.0.0.1\r\n", kRest);
+    const std::string padding = std::string(1000, 'x');
+    const struct {
+        const char* doing;
+        std::string start, trickled;
+    } cases[] = {
+        {"a head sent a byte at a time", "", head + "X-Padding: " + padding},
+        {"a body sent a byte at a time", head + "Content-Length: 1000\r\n\r\n", padding},
+        {"nothing sent", "", ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.doing);
+        Start();
+        const std::string url = server->Url();
+        const support::Trickle client(std::stoi(url.substr(url.rfind(':') + 1)), test.start, test.trickled,
+                                      10s);
+        std::this_thread::sleep_for(300ms);  // Long enough for the server to wait on it.
+        const auto stopping = std::chrono::steady_clock::now();
+        server.reset();
+        EXPECT_LT(std::chrono::steady_clock::now() - stopping, 3s);
+    }
+}
+
 TEST_F(StandInServer, RemembersRequestsWithinItsBoundHoweverManyFieldsEachHas) {
     std::string fields;
     while (fields.size() < server::kLongestBody)
@@ -339,12 +367,32 @@ TEST_F(StandInServer, ServesPromotionFilesAndNothingBesideThem) {
     std::ofstream(folder / "more/Page/url.txt") << "shared";
     std::ofstream(folder / "more/Page/Page_3/url.txt") << "own";
     std::ofstream(folder / "more/secret.txt") << "secret";
+    // Read as the game reads its own files, or told: never waited on, nor read without end.
+    std::filesystem::create_directories(folder / "more/Page/Page_4");
+    std::filesystem::create_symlink("/dev/zero", folder / "more/Page/Page_4/bg.png");
+    mkfifo((folder / "more/Page/Page_4/url.txt").c_str(), 0600);
     StartWith(R"({"promotion": "more"})");
 
-    const std::string pages = "/MORE_0123456789/330_Gemfrolic/Page/";
-    EXPECT_EQ(Get(pages + "Page_10/url.txt").body, "shared");
-    EXPECT_EQ(Get(pages + "Page_3/url.txt").body, "own");
-    EXPECT_EQ(Get(pages + "Page_3/../../secret.txt").status, 404);
+    const std::string own = (folder / "more/Page/Page_4/").string();
+    const struct {
+        std::string page;
+        int status;
+        testing::Matcher<std::string> body;
+    } cases[] = {
+        {"Page_10/url.txt", 200, "shared"},
+        {"Page_3/url.txt", 200, "own"},
+        {"Page_3/../../secret.txt", 404, testing::_},
+        {"Page_4/bg.png", 500, HasSubstr("cannot read " + own + "bg.png: it is a device, not a file")},
+        {"Page_4/url.txt", 500, HasSubstr("cannot read " + own + "url.txt: it is a named pipe, not a file")},
+    };
+    testing::internal::CaptureStderr();
+    for (const auto& [page, status, body] : cases) {
+        const auto answer = httplib::Client(server->Url()).Get("/MORE_0123456789/330_Gemfrolic/Page/" + page);
+        ASSERT_TRUE(answer) << page << ": no answer";
+        EXPECT_EQ(answer->status, status) << page;
+        EXPECT_THAT(answer->body, body) << page;
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(own + "url.txt: it is a named pipe"));
 }
 
 TEST_F(StandInServer, NamesWhatStopsItFromStarting) {
