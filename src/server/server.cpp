@@ -105,8 +105,12 @@ private:
     sigset_t before;
 };
 
+/// A request's head and body together, far longer than any that a game sends.
+constexpr size_t kLongestRequest = kLongestBody + (size_t{64} << 10);
+
 /// One client's connection, read and written as the library's own would be: each byte is waited for as long
-/// as the server's read timeout, and each write as long as its write timeout.
+/// as the server's read timeout, and each write as long as its write timeout. What a client sends past
+/// `kLongestRequest` is not read.
 class Connection : public httplib::Stream {
 public:
     Connection(int link, timeval readPatience, timeval writePatience)
@@ -118,13 +122,15 @@ public:
     ssize_t read(char* into, size_t size) override {
         // The library reads a request's head a byte at a time.
         if (next == end) {
-            if (!Waits(POLLIN, readPatience))
+            // The library bounds each line of the head, but not their number.
+            if (received >= kLongestRequest || !Waits(POLLIN, readPatience))
                 return -1;
             const ssize_t got = Retried([&] { return recv(link, buffer.data(), buffer.size(), 0); });
             if (got <= 0)
                 return got;
             next = 0;
             end = static_cast<size_t>(got);
+            received += end;
         }
         const size_t count = std::min(size, end - next);
         std::memcpy(into, buffer.data() + next, count);
@@ -174,8 +180,9 @@ private:
     int readPatience;
     int writePatience;
     std::array<char, 4096> buffer{};
-    size_t next = 0;  ///< The first byte of `buffer` that is not read yet.
-    size_t end = 0;   ///< The end of what `buffer` holds.
+    size_t next = 0;      ///< The first byte of `buffer` that is not read yet.
+    size_t end = 0;       ///< The end of what `buffer` holds.
+    size_t received = 0;  ///< All that the client has sent.
 };
 
 /// The library's server, whose stop cuts the connections that are still open after a moment, so that no

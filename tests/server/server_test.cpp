@@ -296,11 +296,15 @@ TEST_F(StandInServer, RefusesBadInputAndKeepsNothingOfIt) {
 }
 
 TEST_F(StandInServer, RefusesABodyOverTheLimitHoweverItIsSentBeforeTheRestOfItComes) {
-    // Each but the compressed one promises far more than it sends, so only a server that stops reading at the
-    // limit answers at once; one that waits for the rest answers otherwise once it gives up.
+    // Each but the compressed one and the long head promises far more than it sends, so only a server that
+    // stops reading at the limit answers at once; one that waits for the rest answers otherwise once it gives
+    // up.
     const std::string body(1 << 20, 'x');
     const std::string zipped = Compressed(std::string(4 << 20, 'x'));
     ASSERT_LE(zipped.size(), server::kLongestBody);
+    std::string longHead;
+    while (longHead.size() < body.size())
+        longHead += "X-Padding: " + std::string(50, 'y') + "\r\n";
     const struct {
         const char* method;
         std::string headers, body;
@@ -312,6 +316,8 @@ TEST_F(StandInServer, RefusesABodyOverTheLimitHoweverItIsSentBeforeTheRestOfItCo
         {"POST", "Content-Type: multipart/form-data; boundary=b\r\nTransfer-Encoding: chunked\r\n",
          Chunked("--b\r\nContent-Disposition: form-data; name=\"device_id\"\r\n\r\n" + body), 415},
         {"PUT", "Transfer-Encoding: chunked\r\n", Chunked(body), 405},
+        // The head too is read only so far, however many lines of it are sent.
+        {"GET", longHead, "", 400},
     };
     for (const auto& [method, headers, sent, status] : cases)
         EXPECT_EQ(SendByHand(method, headers, sent), status)
