@@ -31,8 +31,8 @@ bool IsLoopbackHost(const std::string& host) {
 }  // namespace
 
 std::optional<Url> Url::Parse(std::string_view text) {
-    // Read twice, as an address is read anew on its way to the host: what was an escape may then read otherwise,
-    // as http:/%31 reads as http://1/, and that as http://0.0.0.1/.
+    // Read twice, as an address is read anew on its way to the host: what was an escape may then read
+    // otherwise, as http:/%31 reads as http://1/, and that as http://0.0.0.1/.
     const std::optional<Url> once = ReadOnce(text);
     return once ? ReadOnce(once->text) : std::nullopt;
 }

@@ -38,10 +38,10 @@ TEST(Url, NamesOneOriginHoweverItIsSpelled) {
 }
 
 TEST(Url, RefusesAnythingElse) {
-    for (const auto text : {""sv, " "sv, "example.com"sv, "--help"sv, "file:///etc/passwd"sv,
-                            "ftp://example.com"sv, "javascript:alert(1)"sv, "http://"sv,
-                            "http://a/\r\nHost: b"sv, "http://a/\0b"sv, "https://[fe80::1%25eth0]:8443"sv,
-                            "http://game%25.example"sv})
+    for (const auto text :
+         {""sv, " "sv, "example.com"sv, "--help"sv, "file:///etc/passwd"sv, "ftp://example.com"sv,
+          "javascript:alert(1)"sv, "http://"sv, "http://a/\r\nHost: b"sv, "http://a/\0b"sv,
+          "https://[fe80::1%25eth0]:8443"sv, "http://game%25.example"sv})
         EXPECT_FALSE(Url::Parse(text)) << text;
 }
 
