@@ -327,7 +327,7 @@ Settings Settings::Read(std::string_view text, const std::filesystem::path& path
         ReadTable(toml::parse(text, path.string()), "", settings);
     } catch (const TooDeep& deep) {
         throw std::runtime_error(
-            fmt::format("{}:{}: the tables nest more than {} deep, and no setting is more than {}",
+            fmt::format("{}:{}: the tables nest more than {} deep, and no setting is more than {} deep",
                         path.string(), deep.line, kDeepestNesting, kDeepestSetting));
     } catch (const toml::parse_error& error) {
         Reject(error.source(), error.description());
