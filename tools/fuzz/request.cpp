@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -30,8 +33,15 @@ int Connect(const std::string& url) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (connection < 0 || connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error("cannot reach the stand-in server");
+    // Each connection from another address of this machine: an ended one holds its port for a minute, and
+    // thousands of inputs a second would soon leave one address none.
+    static uint32_t made = 0;
+    constexpr uint32_t kAddresses = 1 << 20;
+    sockaddr_in from{.sin_family = AF_INET};
+    from.sin_addr.s_addr = htonl((127u << 24) + (1u << 16) + made++ % kAddresses);
+    if (connection < 0 || bind(connection, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+        connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error(std::string("cannot reach the stand-in server: ") + std::strerror(errno));
     return connection;
 }
 
@@ -51,9 +61,5 @@ void fuzz::ReadRequest(std::string_view bytes) {
     std::array<char, 1 << 16> answer;
     while (recv(connection, answer.data(), answer.size(), 0) > 0) {
     }
-    // Closed at once, without waiting out the end of the connection, which would take up a port of this
-    // machine for a minute: thousands of inputs a second would soon leave none.
-    const linger abort{.l_onoff = 1, .l_linger = 0};
-    setsockopt(connection, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
     close(connection);
 }
