@@ -208,6 +208,13 @@ TEST(Program, EveryFileThatTheGameKeepsIsToldForWhatItIsWhateverStandsInItsPlace
         fs::create_symlink(away, file);
     };
     const Spoil stale = [](const fs::path& file) { engine::ReplaceFile(file, "stale"); };
+    // A second name of the player's file outside the folder, which SQLite would write through as it would
+    // through a link.
+    const Spoil hardLink = [](const fs::path& file) {
+        const fs::path away = file.parent_path().parent_path() / file.filename();
+        engine::ReplaceFile(away, "outside");
+        fs::create_hard_link(away, file);
+    };
     // A pack of diamonds from the stand-in store, whose ledger is written as the sale opens and as it closes.
     constexpr const char* kBuy =
         "settle\npress Menu/Play\npress Stages\nstep 120\npress LoginBonus/Window/OK\npress Purse/Diamonds\n"
@@ -270,6 +277,12 @@ TEST(Program, EveryFileThatTheGameKeepsIsToldForWhatItIsWhateverStandsInItsPlace
         {"server.db-journal", "a named pipe", pipe, "cannot use {}: it is a named pipe, not a file"},
         {"server.db-wal", "a folder", folder, "cannot use {}: it is a folder, not a file; move it away"},
         {"server.db-shm", "a link to nothing", nothing, "cannot use {}: it is a link to gone, not a file"},
+        {"save.db-journal", "a hard link out of the folder", hardLink, "cannot use {}: it is a hard link"},
+        {"save.db-wal", "a hard link out of the folder", hardLink, "cannot use {}: it is a hard link"},
+        {"save.db-shm", "a hard link out of the folder", hardLink, "cannot use {}: it is a hard link"},
+        {"server.db-journal", "a hard link out of the folder", hardLink, "cannot use {}: it is a hard link"},
+        {"server.db-wal", "a hard link out of the folder", hardLink, "cannot use {}: it is a hard link"},
+        {"server.db-shm", "a hard link out of the folder", hardLink, "cannot use {}: it is a hard link"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(fmt::format("{} as {}", test.state, test.name));

@@ -3,10 +3,14 @@
 #define SQLITE_HAS_CODEC 1  // Declares the functions that take a key.
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
+
+#include "engine/storage/file.h"
 
 namespace engine {
 namespace {
@@ -79,6 +83,24 @@ size_t Database::LongestPath() {
     // SQLite keeps room for the journal's ending, the longest that it adds to a name.
     constexpr std::string_view kJournal = "-journal";
     return static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - kJournal.size();
+}
+
+std::optional<std::string> Database::NoFileBeside(const std::filesystem::path& file) {
+    std::error_code unresolved;
+    const std::filesystem::path database = std::filesystem::canonical(file, unresolved);
+    for (const char* ending : {"-journal", "-wal", "-shm"}) {
+        const std::filesystem::path beside = (unresolved ? file : database).string() + ending;
+        if (const std::optional<std::string> what = WhatIsNoFile(beside, Links::Refused))
+            return CannotUse(beside, *what);
+        // A hard link as much as another: SQLite would write its journal over the file at its other name.
+        struct stat status {};
+        if (lstat(beside.c_str(), &status) == 0 && status.st_nlink > 1) {
+            return CannotUse(beside, fmt::format("it is a hard link, one of {} names of one file, not a file "
+                                                 "of its own",
+                                                 status.st_nlink));
+        }
+    }
+    return std::nullopt;
 }
 
 Database::Database(const std::filesystem::path& file, Open open) : connection(nullptr, &sqlite3_close) {
