@@ -385,6 +385,16 @@ TEST(Program, AFileThatThePlayerNamesMayBeAPipeOrADeviceTheirOwnIsToldAndASignal
          .ready = IsListening,
          .signal = SIGTERM,
          .out = HasSubstr("listening on http://127.0.0.1:")},
+        {.doing = "settings from a terminal, where there is none",
+         .program = "plinkett-drive",
+         .options = "--data-dir {0}/data --config /dev/tty",
+         .status = 1,
+         .said = HasSubstr("cannot read /dev/tty: No such device or address")},
+        {.doing = "settings from a pipe that the player may not read",
+         .program = "plinkett-drive",
+         .options = "--data-dir {0}/data --config {0}/unreadable",
+         .status = 1,
+         .said = HasSubstr("unreadable: Permission denied")},
         {.doing = "the player's own settings as a link to nothing",
          .program = "plinkett-drive",
          .options = "--data-dir {0}/data",
@@ -433,6 +443,7 @@ TEST(Program, AFileThatThePlayerNamesMayBeAPipeOrADeviceTheirOwnIsToldAndASignal
         SCOPED_TRACE(test.doing);
         const support::TempDir folder;
         mkfifo((folder / "pipe").c_str(), 0600);
+        mkfifo((folder / "unreadable").c_str(), 0200);
         engine::ReplaceFile(folder / "fed-content.toml", fmt::format("[servers]\ncontent = \"{}\"\n", fed));
         engine::ReplaceFile(folder / "piped-content.toml", "[servers]\ncontent = \"pipe\"\n");
         engine::ReplaceFile(folder / "commands", test.commands);
@@ -457,6 +468,13 @@ TEST(Program, AFileThatThePlayerNamesMayBeAPipeOrADeviceTheirOwnIsToldAndASignal
             [fed = pipe[0]] {
                 dup2(fed, kFed);
                 fcntl(kFed, F_SETFD, 0);
+                // Without a terminal, as a game started from the menu is, whether or not the tests have one.
+                setsid();
+                // Held to the modes as a player is, as root too.
+                for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+                    if (geteuid() == 0 && prctl(PR_CAPBSET_DROP, power, 0, 0, 0) != 0)
+                        _exit(126);
+                }
             },
             std::vector<std::string>{"HOME=" + folder.Path().string(),
                                      "XDG_CONFIG_HOME=" + (folder / "config").string()});

@@ -48,17 +48,26 @@ std::string_view Kind(const struct stat& status) {
                                       : "a device";
 }
 
+/// Whether a file that the player names may be read from what stands at its name.
+enum class Kinds { FilesOnly, PipesAndDevicesToo };
+
 /// Opens a file to read, or gives -1 when there is nothing of that name, not even a link.
-int OpenToRead(const std::filesystem::path& path, int flags) {
+int OpenToRead(const std::filesystem::path& path, int flags, Kinds kinds) {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
     if (file >= 0)
         return file;
     const int reason = errno;
-    struct stat link {};
-    if (reason == ENOENT && lstat(path.c_str(), &link) != 0 && errno == ENOENT)
+    struct stat status {};
+    if (reason == ENOENT && lstat(path.c_str(), &status) != 0 && errno == ENOENT)
         return -1;
+    // A pipe or a device that may be read but would not open, such as a terminal where there is none, is
+    // told why: that it is one would be no reason.
+    const bool pipeOrDevice =
+        stat(path.c_str(), &status) == 0 &&
+        (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode));
     // A link to nothing, or round in a loop, is told, not written over as if it were absent.
-    if (const std::optional<std::string> what = WhatIsNoFile(path))
+    if (const std::optional<std::string> what = WhatIsNoFile(path);
+        what && !(pipeOrDevice && kinds == Kinds::PipesAndDevicesToo))
         throw std::runtime_error(fmt::format("cannot read {}: {}", path.string(), *what));
     Fail(reason, "read", path);
 }
@@ -137,7 +146,7 @@ void ClearDraft(const std::filesystem::path& draft) {
 
 std::optional<std::string> ReadFileIfAny(const std::filesystem::path& path) {
     // Not blocking, so that a named pipe is refused below and not waited on for ever.
-    const Descriptor file(OpenToRead(path, O_NONBLOCK));
+    const Descriptor file(OpenToRead(path, O_NONBLOCK, Kinds::FilesOnly));
     if (file.Get() < 0)
         return std::nullopt;
     struct stat status {};
@@ -157,7 +166,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 std::string ReadGivenFile(const std::filesystem::path& path) {
-    const Descriptor file(OpenToRead(path, 0));
+    const Descriptor file(OpenToRead(path, 0, Kinds::PipesAndDevicesToo));
     if (file.Get() < 0)
         Fail(ENOENT, "read", path);
     struct stat status {};

@@ -13,7 +13,8 @@ std::string ReadFile(const std::filesystem::path& path);
 
 /// The bytes of a file that the player names, on the command line or in the settings: whatever stands there,
 /// a pipe or a device too, read to its end, which waits as long as a pipe's writer does. Throws as `ReadFile`
-/// does, also for a folder, and for more bytes than `ReadFile` takes.
+/// does, also for a folder, and for more bytes than `ReadFile` takes; a pipe or a device that cannot be
+/// opened is told by the system's reason, such as "Permission denied".
 std::string ReadGivenFile(const std::filesystem::path& path);
 
 /// Whether a link counts as the file it leads to, or as no file at all.
