@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -135,12 +136,15 @@ std::string CannotUse(const std::filesystem::path& file, std::string_view what) 
     return fmt::format("cannot use {}: {}; move it away, then start again", file.string(), what);
 }
 
+DraftInTheWay::DraftInTheWay(std::filesystem::path draft, std::string_view what)
+    : runtime_error(CannotUse(draft, what)), draft(std::move(draft)) {}
+
 void ClearDraft(const std::filesystem::path& draft) {
     if (unlink(draft.c_str()) == 0 || errno == ENOENT)
         return;
     const int reason = errno;
     if (const std::optional<std::string> what = WhatIsNoFile(draft, Links::Refused))
-        throw std::runtime_error(CannotUse(draft, *what));
+        throw DraftInTheWay(draft, *what);
     Fail(reason, "write", draft);
 }
 
@@ -181,11 +185,8 @@ std::string ReadGivenFile(const std::filesystem::path& path) {
 void ReplaceFile(const std::filesystem::path& path, std::string_view contents) {
     const std::string draft = path.string() + ".new";
     // Made here and now, never through a link nor into what a crash or another program left. A folder there
-    // is not the game's to remove, so the write fails as one that the disk refuses.
-    if (unlink(draft.c_str()) != 0 && errno != ENOENT) {
-        throw std::system_error(errno, std::generic_category(),
-                                fmt::format("cannot write {}, as {} cannot be made", path.string(), draft));
-    }
+    // is not the game's to remove, and the player is told of it by its own name.
+    ClearDraft(draft);
     constexpr mode_t kAnyone = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;  // Less the umask.
     const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kAnyone));
     if (file.Get() < 0)
