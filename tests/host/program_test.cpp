@@ -215,6 +215,11 @@ TEST(Program, EveryFileThatTheGameKeepsIsToldForWhatItIsWhateverStandsInItsPlace
         engine::ReplaceFile(away, "outside");
         fs::create_hard_link(away, file);
     };
+    const Spoil anotherUsers = [](const fs::path& file) {
+        engine::ReplaceFile(file, "");
+        if (chown(file.c_str(), 65534, 65534) != 0)
+            ADD_FAILURE() << "cannot give " << file << " to another user";
+    };
     // A pack of diamonds from the stand-in store, whose ledger is written as the sale opens and as it closes.
     constexpr const char* kBuy =
         "settle\npress Menu/Play\npress Stages\nstep 120\npress LoginBonus/Window/OK\npress Purse/Diamonds\n"
@@ -258,6 +263,8 @@ TEST(Program, EveryFileThatTheGameKeepsIsToldForWhatItIsWhateverStandsInItsPlace
         {"lock", "a folder", folder, "cannot use {}: it is a folder, not a file; move it away"},
         {"lock", "a named pipe", pipe, "cannot use {}: it is a named pipe, not a file; move it away"},
         {"lock", "a link out of the folder", outside, "cannot use {}: it is a link to "},
+        {"lock", "another user's file", anotherUsers,
+         "cannot use {}: Permission denied; it only marks the folder as in use, so move it away"},
         // Drafts left behind: made anew, never followed nor waited on.
         {"prefs.json.new", "a named pipe", pipe, "", "prefs.json"},
         {"prefs.json.new", "a link out of the folder", outside, "", "prefs.json"},
