@@ -57,7 +57,7 @@ void Create(const fs::path& file) {
          {draft, fs::path(draft.string() + "-journal"), fs::path(file.string() + "-journal")})
         engine::ClearDraft(leftover);
     {
-        Database database(draft, Database::Open::OrCreate);
+        Database database(draft, Database::Open::New);
         database.Transaction([&] {
             for (const Table& table : kTables)
                 database.Execute(Creation(table));

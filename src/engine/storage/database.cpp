@@ -26,6 +26,36 @@ int Bind(sqlite3_stmt& statement, int position, std::string_view text) {
 
 constexpr int kLockWaitMilliseconds = 5000;
 
+/// The system's own files, but every file that is made is made anew, exclusively and never through a link: a
+/// link can be put in the place of a file at any moment before SQLite creates it.
+sqlite3_vfs* NewFilesOnly() {
+    static sqlite3_vfs* const vfs = [] {
+        static const sqlite3_vfs* const system = sqlite3_vfs_find(nullptr);
+        static sqlite3_vfs exclusive = *system;
+        exclusive.zName = "plinkett-new-files";
+        exclusive.pNext = nullptr;
+        // SQLite would name a link by where it leads, and make the file there.
+        exclusive.xFullPathname = [](sqlite3_vfs*, const char* name, int room, char* full) {
+            std::error_code unknown;
+            const std::string path = std::filesystem::absolute(name, unknown).string();
+            if (unknown || path.size() >= static_cast<size_t>(room))
+                return SQLITE_CANTOPEN;
+            std::copy(path.c_str(), path.c_str() + path.size() + 1, full);
+            return SQLITE_OK;
+        };
+        exclusive.xOpen = [](sqlite3_vfs* self, const char* name, sqlite3_file* file, int flags,
+                             int* opened) {
+            if (flags & SQLITE_OPEN_CREATE)
+                flags |= SQLITE_OPEN_EXCLUSIVE;  // O_EXCL and O_NOFOLLOW.
+            return system->xOpen(self, name, file, flags, opened);
+        };
+        if (sqlite3_vfs_register(&exclusive, 0) != SQLITE_OK)
+            throw std::runtime_error("SQLite does not take the game's way of making files");
+        return &exclusive;
+    }();
+    return vfs;
+}
+
 }  // namespace
 
 bool Database::Failure::IsInUse() const {
@@ -104,9 +134,10 @@ std::optional<std::string> Database::NoFileBeside(const std::filesystem::path& f
 }
 
 Database::Database(const std::filesystem::path& file, Open open) : connection(nullptr, &sqlite3_close) {
-    const int flags = SQLITE_OPEN_READWRITE | (open == Open::OrCreate ? SQLITE_OPEN_CREATE : 0);
+    const int flags = SQLITE_OPEN_READWRITE | (open == Open::Existing ? 0 : SQLITE_OPEN_CREATE);
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
+    const char* vfs = open == Open::New ? NewFilesOnly()->zName : nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &opened, flags, vfs);
     connection.reset(opened);
     Check(status);
     sqlite3_busy_timeout(opened, kLockWaitMilliseconds);

@@ -23,7 +23,9 @@ namespace engine {
 /// holds, such as a backup or a shell, before it fails.
 class Database {
 public:
-    enum class Open { Existing, OrCreate };
+    /// `New` makes the file here and now, with each file that SQLite makes beside it: never through a link,
+    /// nor into what stands at its name, which fails the opening.
+    enum class Open { Existing, OrCreate, New };
 
     class Failure : public std::runtime_error {
     public:
