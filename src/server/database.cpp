@@ -93,7 +93,7 @@ std::runtime_error Damaged(const std::filesystem::path& file, const char* reason
 }
 
 /// What stands at `path` when it is no file, or nothing. A link counts as its end unless `links` is false, as
-/// for the files beside the database, which are SQLite's own to make, and where a hard link is refused too.
+/// for the files beside the database, which are SQLite's own to make.
 std::optional<std::string> WhatIsNoFile(const std::filesystem::path& path, bool links) {
     namespace fs = std::filesystem;
     std::error_code error;
@@ -103,10 +103,6 @@ std::optional<std::string> WhatIsNoFile(const std::filesystem::path& path, bool 
     const std::string target = fs::is_symlink(status) ? fs::read_symlink(path, error).string() : "";
     if (fs::is_symlink(status) && !links)
         return fmt::format("it is a link to {}, not a file", target);
-    // A hard link as much as another: SQLite would write its log over the file at its other name.
-    if (const uintmax_t names = fs::hard_link_count(path, error);
-        !links && fs::is_regular_file(status) && !error && names > 1)
-        return fmt::format("it is a hard link, one of {} names of one file, not a file of its own", names);
     if (fs::is_symlink(status)) {
         status = fs::status(path, error);
         if (error == std::errc::too_many_symbolic_link_levels)
@@ -142,6 +138,17 @@ void CheckIsAFile(const std::filesystem::path& file) {
         if (const std::optional<std::string> what = WhatIsNoFile(path, links)) {
             throw std::runtime_error(
                 fmt::format("cannot use {}: {}; move it away, then start again", path.string(), *what));
+        }
+        // A hard link as much as another: SQLite would write its log over the file at its other name. A copy
+        // in its place keeps what SQLite may need of it, such as a log that a crash left.
+        std::error_code error;
+        if (const uintmax_t names = std::filesystem::hard_link_count(path, error);
+            !links && !error && names > 1 &&
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(path))) {
+            throw std::runtime_error(
+                fmt::format("cannot use {}: it is a hard link, one of {} names of one file, which SQLite "
+                            "would write over; put a copy of it in its place, then start again",
+                            path.string(), names));
         }
     }
 }

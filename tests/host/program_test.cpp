@@ -215,6 +215,9 @@ TEST(Program, EveryFileThatTheGameKeepsIsToldForWhatItIsWhateverStandsInItsPlace
         engine::ReplaceFile(away, "outside");
         fs::create_hard_link(away, file);
     };
+    constexpr const char* kHardLinkTold =
+        "cannot use {}: it is a hard link, one of 2 names of one file, which SQLite would write over; put a "
+        "copy of it in its place";
     const Spoil anotherUsers = [](const fs::path& file) {
         engine::ReplaceFile(file, "");
         if (chown(file.c_str(), 65534, 65534) != 0)
@@ -285,12 +288,12 @@ TEST(Program, EveryFileThatTheGameKeepsIsToldForWhatItIsWhateverStandsInItsPlace
         {"server.db-journal", "a named pipe", pipe, "cannot use {}: it is a named pipe, not a file"},
         {"server.db-wal", "a folder", folder, "cannot use {}: it is a folder, not a file; move it away"},
         {"server.db-shm", "a link to nothing", nothing, "cannot use {}: it is a link to gone, not a file"},
-        {"save.db-journal", "a hard link out of the folder", hardLink, "cannot use {}: it is a hard link"},
-        {"save.db-wal", "a hard link out of the folder", hardLink, "cannot use {}: it is a hard link"},
-        {"save.db-shm", "a hard link out of the folder", hardLink, "cannot use {}: it is a hard link"},
-        {"server.db-journal", "a hard link out of the folder", hardLink, "cannot use {}: it is a hard link"},
-        {"server.db-wal", "a hard link out of the folder", hardLink, "cannot use {}: it is a hard link"},
-        {"server.db-shm", "a hard link out of the folder", hardLink, "cannot use {}: it is a hard link"},
+        {"save.db-journal", "a hard link out of the folder", hardLink, kHardLinkTold},
+        {"save.db-wal", "a hard link out of the folder", hardLink, kHardLinkTold},
+        {"save.db-shm", "a hard link out of the folder", hardLink, kHardLinkTold},
+        {"server.db-journal", "a hard link out of the folder", hardLink, kHardLinkTold},
+        {"server.db-wal", "a hard link out of the folder", hardLink, kHardLinkTold},
+        {"server.db-shm", "a hard link out of the folder", hardLink, kHardLinkTold},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(fmt::format("{} as {}", test.state, test.name));

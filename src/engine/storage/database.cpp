@@ -122,12 +122,14 @@ std::optional<std::string> Database::NoFileBeside(const std::filesystem::path& f
         const std::filesystem::path beside = (unresolved ? file : database).string() + ending;
         if (const std::optional<std::string> what = WhatIsNoFile(beside, Links::Refused))
             return CannotUse(beside, *what);
-        // A hard link as much as another: SQLite would write its journal over the file at its other name.
+        // A hard link as much as another: SQLite would write its journal over the file at its other name. A
+        // copy in its place keeps what SQLite may need of it, such as a log that a crash left.
         struct stat status {};
         if (lstat(beside.c_str(), &status) == 0 && status.st_nlink > 1) {
-            return CannotUse(beside, fmt::format("it is a hard link, one of {} names of one file, not a file "
-                                                 "of its own",
-                                                 status.st_nlink));
+            return fmt::format(
+                "cannot use {}: it is a hard link, one of {} names of one file, which SQLite would write "
+                "over; put a copy of it in its place, then start again",
+                beside.string(), status.st_nlink);
         }
     }
     return std::nullopt;
