@@ -81,8 +81,18 @@ DataFolder::DataFolder(const std::filesystem::path& folder) : path(Choose(folder
     if (const std::optional<std::string> what = engine::WhatIsNoFile(lockFile, engine::Links::Refused))
         throw std::runtime_error(engine::CannotUse(lockFile, *what));
     lock = open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (lock < 0)
-        Refuse(folder, path, std::strerror(errno));
+    if (lock < 0) {
+        const int reason = errno;
+        // One that is there, another user's or read-only, is the lock's fault, not the folder's: the save
+        // beside it is the player's still.
+        if (struct stat status{}; lstat(lockFile.c_str(), &status) == 0) {
+            throw std::runtime_error(fmt::format(
+                "cannot use {}: {}; it only marks the folder as in use, so move it away, or make it your own "
+                "and writable, then start again",
+                lockFile.string(), std::strerror(reason)));
+        }
+        Refuse(folder, path, std::strerror(reason));
+    }
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
         close(lock);

@@ -57,7 +57,7 @@ void Create(const fs::path& file) {
          {draft, fs::path(draft.string() + "-journal"), fs::path(file.string() + "-journal")})
         engine::ClearDraft(leftover);
     {
-        Database database(draft, Database::Open::OrCreate);
+        Database database(draft, Database::Open::New);
         database.Transaction([&] {
             for (const Table& table : kTables)
                 database.Execute(Creation(table));
@@ -131,18 +131,6 @@ void Examine(const fs::path& file, std::string_view gameServer) {
         database.Execute(fmt::format("SELECT {} FROM {} LIMIT 1", table.columns, table.name));
 }
 
-/// The journal and the others that SQLite keeps beside a database, where it keeps them: beside the file that
-/// a link leads to. They are its own to make, so a link in their place is no file either.
-void CheckTheFilesBeside(const fs::path& file) {
-    std::error_code unresolved;
-    const fs::path database = fs::canonical(file, unresolved);
-    for (const char* ending : {"-journal", "-wal", "-shm"}) {
-        const fs::path beside = (unresolved ? file : database).string() + ending;
-        if (const std::optional<std::string> what = engine::WhatIsNoFile(beside, engine::Links::Refused))
-            throw std::runtime_error(engine::CannotUse(beside, *what));
-    }
-}
-
 }  // namespace
 
 void PrepareSaveFile(const fs::path& file, std::string_view gameServer) {
@@ -151,7 +139,8 @@ void PrepareSaveFile(const fs::path& file, std::string_view gameServer) {
     // the end of a link to nothing, and read a folder in its journal's place as damage.
     if (const std::optional<std::string> what = engine::WhatIsNoFile(file))
         throw std::runtime_error(engine::CannotUse(file, *what));
-    CheckTheFilesBeside(file);
+    if (const std::optional<std::string> refused = Database::NoFileBeside(file))
+        throw std::runtime_error(*refused);
     try {
         exists ? Examine(file, gameServer) : Create(file);
     } catch (const std::runtime_error& error) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -168,6 +169,17 @@ void CheckIsAFile(const std::filesystem::path& file) {
         if (const std::optional<std::string> what = WhatIsNoFile(path, links)) {
             throw std::runtime_error(
                 fmt::format("cannot use {}: {}; move it away, then start again", path.string(), *what));
+        }
+        // A hard link as much as another: SQLite would write its log over the file at its other name. A copy
+        // in its place keeps what SQLite may need of it, such as a log that a crash left.
+        std::error_code error;
+        if (const uintmax_t names = std::filesystem::hard_link_count(path, error);
+            !links && !error && names > 1 &&
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(path))) {
+            throw std::runtime_error(
+                fmt::format("cannot use {}: it is a hard link, one of {} names of one file, which SQLite "
+                            "would write over; put a copy of it in its place, then start again",
+                            path.string(), names));
         }
     }
 }

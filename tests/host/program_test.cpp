@@ -220,6 +220,21 @@ TEST(Program, EveryFileThatTheGameKeepsIsToldForWhatItIsWhateverStandsInItsPlace
         fs::create_symlink(away, file);
     };
     const Spoil stale = [](const fs::path& file) { engine::ReplaceFile(file, "stale"); };
+    // A second name of the player's file outside the folder, which SQLite would write through as it would
+    // through a link.
+    const Spoil hardLink = [](const fs::path& file) {
+        const fs::path away = file.parent_path().parent_path() / file.filename();
+        engine::ReplaceFile(away, "outside");
+        fs::create_hard_link(away, file);
+    };
+    constexpr const char* kHardLinkTold =
+        "cannot use {}: it is a hard link, one of 2 names of one file, which SQLite would write over; put a "
+        "copy of it in its place";
+    const Spoil anotherUsers = [](const fs::path& file) {
+        engine::ReplaceFile(file, "");
+        if (chown(file.c_str(), 65534, 65534) != 0)
+            ADD_FAILURE() << "cannot give " << file << " to another user";
+    };
     // A pack of diamonds from the stand-in store, whose ledger is written as the sale opens and as it closes.
     constexpr const char* kBuy =
         "settle\npress Menu/Play\npress Stages\nstep 120\npress LoginBonus/Window/OK\npress Purse/Diamonds\n"
@@ -263,11 +278,14 @@ TEST(Program, EveryFileThatTheGameKeepsIsToldForWhatItIsWhateverStandsInItsPlace
         {"lock", "a folder", folder, "cannot use {}: it is a folder, not a file; move it away"},
         {"lock", "a named pipe", pipe, "cannot use {}: it is a named pipe, not a file; move it away"},
         {"lock", "a link out of the folder", outside, "cannot use {}: it is a link to "},
+        {"lock", "another user's file", anotherUsers,
+         "cannot use {}: Permission denied; it only marks the folder as in use, so move it away"},
         // Drafts left behind: made anew, never followed nor waited on.
         {"prefs.json.new", "a named pipe", pipe, "", "prefs.json"},
         {"prefs.json.new", "a link out of the folder", outside, "", "prefs.json"},
         {"prefs.json.new", "a stale draft", stale, "", "prefs.json"},
-        {"prefs.json.new", "a folder", folder, "prefs.json cannot be written (Is a directory)", "prefs.json"},
+        {"prefs.json.new", "a folder", folder, "cannot use {}: it is a folder, not a file; move it away",
+         "prefs.json"},
         {"store.txt.new", "a named pipe", pipe, "", "store.txt", kBuy},
         {"store.txt.new", "a link out of the folder", outside, "", "store.txt", kBuy},
         {"store.txt.new", "a folder", folder, "", "", kBuy},
@@ -282,6 +300,12 @@ TEST(Program, EveryFileThatTheGameKeepsIsToldForWhatItIsWhateverStandsInItsPlace
         {"server.db-journal", "a named pipe", pipe, "cannot use {}: it is a named pipe, not a file"},
         {"server.db-wal", "a folder", folder, "cannot use {}: it is a folder, not a file; move it away"},
         {"server.db-shm", "a link to nothing", nothing, "cannot use {}: it is a link to gone, not a file"},
+        {"save.db-journal", "a hard link out of the folder", hardLink, kHardLinkTold},
+        {"save.db-wal", "a hard link out of the folder", hardLink, kHardLinkTold},
+        {"save.db-shm", "a hard link out of the folder", hardLink, kHardLinkTold},
+        {"server.db-journal", "a hard link out of the folder", hardLink, kHardLinkTold},
+        {"server.db-wal", "a hard link out of the folder", hardLink, kHardLinkTold},
+        {"server.db-shm", "a hard link out of the folder", hardLink, kHardLinkTold},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(fmt::format("{} as {}", test.state, test.name));
@@ -434,6 +458,16 @@ TEST(Program, AFileThatThePlayerNamesMayBeAPipeOrADeviceTheirOwnIsToldAndASignal
          .ready = IsListening,
          .signal = SIGTERM,
          .out = HasSubstr("listening on http://127.0.0.1:")},
+        {.doing = "settings from a terminal, where there is none",
+         .program = "plinkett-drive",
+         .options = "--data-dir {0}/data --config /dev/tty",
+         .status = 1,
+         .said = HasSubstr("cannot read /dev/tty: No such device or address")},
+        {.doing = "settings from a pipe that the player may not read",
+         .program = "plinkett-drive",
+         .options = "--data-dir {0}/data --config {0}/unreadable",
+         .status = 1,
+         .said = HasSubstr("unreadable: Permission denied")},
         {.doing = "the player's own settings as a link to nothing",
          .program = "plinkett-drive",
          .options = "--data-dir {0}/data",
@@ -493,6 +527,7 @@ TEST(Program, AFileThatThePlayerNamesMayBeAPipeOrADeviceTheirOwnIsToldAndASignal
         SCOPED_TRACE(test.doing);
         const support::TempDir folder;
         mkfifo((folder / "pipe").c_str(), 0600);
+        mkfifo((folder / "unreadable").c_str(), 0200);
         engine::ReplaceFile(folder / "fed-content.toml", fmt::format("[servers]\ncontent = \"{}\"\n", fed));
         engine::ReplaceFile(folder / "piped-content.toml", "[servers]\ncontent = \"pipe\"\n");
         engine::ReplaceFile(folder / "commands", test.commands);
@@ -521,6 +556,13 @@ TEST(Program, AFileThatThePlayerNamesMayBeAPipeOrADeviceTheirOwnIsToldAndASignal
             [fed = pipe[0]] {
                 dup2(fed, kFed);
                 fcntl(kFed, F_SETFD, 0);
+                // Without a terminal, as a game started from the menu is, whether or not the tests have one.
+                setsid();
+                // Held to the modes as a player is, as root too.
+                for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+                    if (geteuid() == 0 && prctl(PR_CAPBSET_DROP, power, 0, 0, 0) != 0)
+                        _exit(126);
+                }
             },
             environment);
         for (const int stream : {pipe[0], input, output, errors})

@@ -57,6 +57,18 @@ private:
     engine::Database other;
 };
 
+/// As another program that makes a folder in the place of the save file's journal while the game runs.
+class JournalFolder : public Unwritable {
+public:
+    explicit JournalFolder(const std::filesystem::path& file) : journal(file.string() + "-journal") {
+        std::filesystem::create_directory(journal);
+    }
+    ~JournalFolder() override { std::filesystem::remove(journal); }
+
+private:
+    std::filesystem::path journal;
+};
+
 class UnwritableSave : public Road {
 protected:
     /// What the game said as it stopped.
@@ -122,6 +134,16 @@ std::unique_ptr<Unwritable> MakeInUse() {
     return std::make_unique<InUse>(SaveData::instance->oRMAccess->dbManager->File());
 }
 
+std::unique_ptr<Unwritable> MakeJournalFolder() {
+    return std::make_unique<JournalFolder>(SaveData::instance->oRMAccess->dbManager->File());
+}
+
+testing::Matcher<std::string> TellsOfAFolderAtTheJournal(const std::filesystem::path& file) {
+    return testing::AllOf(testing::HasSubstr("cannot use " + file.string() +
+                                             "-journal: it is a folder, not a file; move it away"),
+                          testing::Not(testing::HasSubstr("damaged")));
+}
+
 testing::Matcher<std::string> TellsOfAFileThatTakesNoWrites(const std::filesystem::path& file) {
     return testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr("free some space"),
                           testing::HasSubstr("writable"));
@@ -156,6 +178,8 @@ TEST_F(UnwritableSave, AWriteThatFailsStopsTheGameWithTheFileAndWhatToDoAndKeeps
         {"quitting when read-only", &UnwritableSave::StartOnTheTitle, &UnwritableSave::Quit, MakeReadOnly},
         {"quitting while another program holds the file", &UnwritableSave::StartOnTheTitle,
          &UnwritableSave::Quit, MakeInUse, TellsOfAFileInUse},
+        {"clearing a stage with a folder made at the journal", &UnwritableSave::StartAStage,
+         &UnwritableSave::ClearAStage, MakeJournalFolder, TellsOfAFolderAtTheJournal},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.doing);

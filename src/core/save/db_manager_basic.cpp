@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <optional>
 #include <utility>
 
 #include "engine/scene/object.h"
@@ -22,6 +23,10 @@ std::string DamagedSaveFile(const std::filesystem::path& file, std::string_view 
 }
 
 std::string SaveFileFailure(const std::filesystem::path& file, const std::exception& error) {
+    // What was put beside the file while the game ran is told as at the launch, by its own name: SQLite takes
+    // a folder in its journal's place for damage.
+    if (std::optional<std::string> refused = engine::Database::NoFileBeside(file))
+        return std::move(*refused);
     const auto* failure = dynamic_cast<const engine::Database::Failure*>(&error);
     if (failure && failure->IsInUse())
         return engine::FileInUse(file, error.what());

@@ -33,6 +33,7 @@ void KeepFirstCopy(engine::Object& object, bool& objCreated);
 /// What the player is told of a save file that cannot be read, which the game then leaves alone.
 std::string DamagedSaveFile(const std::filesystem::path& file, std::string_view reason);
 
-/// What the player is told of a save file that failed so: that another program holds it, or that it takes
-/// no writes, if that is what its disk or its mode refused, and that it is damaged otherwise.
+/// What the player is told of a save file that failed so: what stands beside it in the place of SQLite's own
+/// files, if anything does; that another program holds it, or that it takes no writes, if that is what its
+/// disk or its mode refused; and that it is damaged otherwise.
 std::string SaveFileFailure(const std::filesystem::path& file, const std::exception& error);

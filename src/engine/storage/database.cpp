@@ -3,10 +3,14 @@
 #define SQLITE_HAS_CODEC 1  // Declares the functions that take a key.
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
+
+#include "engine/storage/file.h"
 
 namespace engine {
 namespace {
@@ -21,6 +25,36 @@ int Bind(sqlite3_stmt& statement, int position, std::string_view text) {
 }
 
 constexpr int kLockWaitMilliseconds = 5000;
+
+/// The system's own files, but every file that is made is made anew, exclusively and never through a link: a
+/// link can be put in the place of a file at any moment before SQLite creates it.
+sqlite3_vfs* NewFilesOnly() {
+    static sqlite3_vfs* const vfs = [] {
+        static const sqlite3_vfs* const system = sqlite3_vfs_find(nullptr);
+        static sqlite3_vfs exclusive = *system;
+        exclusive.zName = "plinkett-new-files";
+        exclusive.pNext = nullptr;
+        // SQLite would name a link by where it leads, and make the file there.
+        exclusive.xFullPathname = [](sqlite3_vfs*, const char* name, int room, char* full) {
+            std::error_code unknown;
+            const std::string path = std::filesystem::absolute(name, unknown).string();
+            if (unknown || path.size() >= static_cast<size_t>(room))
+                return SQLITE_CANTOPEN;
+            std::copy(path.c_str(), path.c_str() + path.size() + 1, full);
+            return SQLITE_OK;
+        };
+        exclusive.xOpen = [](sqlite3_vfs* self, const char* name, sqlite3_file* file, int flags,
+                             int* opened) {
+            if (flags & SQLITE_OPEN_CREATE)
+                flags |= SQLITE_OPEN_EXCLUSIVE;  // O_EXCL and O_NOFOLLOW.
+            return system->xOpen(self, name, file, flags, opened);
+        };
+        if (sqlite3_vfs_register(&exclusive, 0) != SQLITE_OK)
+            throw std::runtime_error("SQLite does not take the game's way of making files");
+        return &exclusive;
+    }();
+    return vfs;
+}
 
 }  // namespace
 
@@ -81,10 +115,31 @@ size_t Database::LongestPath() {
     return static_cast<size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - kJournal.size();
 }
 
+std::optional<std::string> Database::NoFileBeside(const std::filesystem::path& file) {
+    std::error_code unresolved;
+    const std::filesystem::path database = std::filesystem::canonical(file, unresolved);
+    for (const char* ending : {"-journal", "-wal", "-shm"}) {
+        const std::filesystem::path beside = (unresolved ? file : database).string() + ending;
+        if (const std::optional<std::string> what = WhatIsNoFile(beside, Links::Refused))
+            return CannotUse(beside, *what);
+        // A hard link as much as another: SQLite would write its journal over the file at its other name. A
+        // copy in its place keeps what SQLite may need of it, such as a log that a crash left.
+        struct stat status {};
+        if (lstat(beside.c_str(), &status) == 0 && status.st_nlink > 1) {
+            return fmt::format(
+                "cannot use {}: it is a hard link, one of {} names of one file, which SQLite would write "
+                "over; put a copy of it in its place, then start again",
+                beside.string(), status.st_nlink);
+        }
+    }
+    return std::nullopt;
+}
+
 Database::Database(const std::filesystem::path& file, Open open) : connection(nullptr, &sqlite3_close) {
-    const int flags = SQLITE_OPEN_READWRITE | (open == Open::OrCreate ? SQLITE_OPEN_CREATE : 0);
+    const int flags = SQLITE_OPEN_READWRITE | (open == Open::Existing ? 0 : SQLITE_OPEN_CREATE);
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
+    const char* vfs = open == Open::New ? NewFilesOnly()->zName : nullptr;
+    const int status = sqlite3_open_v2(file.c_str(), &opened, flags, vfs);
     connection.reset(opened);
     Check(status);
     sqlite3_busy_timeout(opened, kLockWaitMilliseconds);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,7 +23,9 @@ namespace engine {
 /// holds, such as a backup or a shell, before it fails.
 class Database {
 public:
-    enum class Open { Existing, OrCreate };
+    /// `New` makes the file here and now, with each file that SQLite makes beside it: never through a link,
+    /// nor into what stands at its name, which fails the opening.
+    enum class Open { Existing, OrCreate, New };
 
     class Failure : public std::runtime_error {
     public:
@@ -60,6 +63,11 @@ public:
 
     /// The most characters that the path of a file can have for SQLite to open it.
     static size_t LongestPath();
+
+    /// What the player is told of the first file that SQLite keeps beside `file`, its journal, its log or its
+    /// index, where a link to `file` leads, that is no file of SQLite's own: a folder, a pipe, a device, a
+    /// link, or a file that has another name too, which SQLite would write over. Nothing when there is none.
+    static std::optional<std::string> NoFileBeside(const std::filesystem::path& file);
 
     void Execute(std::string_view sql, Parameters parameters = {}) { ForEachRow(sql, parameters, {}); }
 

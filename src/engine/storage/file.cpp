@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -48,17 +49,26 @@ std::string_view Kind(const struct stat& status) {
                                       : "a device";
 }
 
+/// Whether a file that the player names may be read from what stands at its name.
+enum class Kinds { FilesOnly, PipesAndDevicesToo };
+
 /// Opens a file to read, or gives -1 when there is nothing of that name, not even a link.
-int OpenToRead(const std::filesystem::path& path, int flags) {
+int OpenToRead(const std::filesystem::path& path, int flags, Kinds kinds) {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
     if (file >= 0)
         return file;
     const int reason = errno;
-    struct stat link {};
-    if (reason == ENOENT && lstat(path.c_str(), &link) != 0 && errno == ENOENT)
+    struct stat status {};
+    if (reason == ENOENT && lstat(path.c_str(), &status) != 0 && errno == ENOENT)
         return -1;
+    // A pipe or a device that may be read but would not open, such as a terminal where there is none, is
+    // told why: that it is one would be no reason.
+    const bool pipeOrDevice =
+        stat(path.c_str(), &status) == 0 &&
+        (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode));
     // A link to nothing, or round in a loop, is told, not written over as if it were absent.
-    if (const std::optional<std::string> what = WhatIsNoFile(path))
+    if (const std::optional<std::string> what = WhatIsNoFile(path);
+        what && !(pipeOrDevice && kinds == Kinds::PipesAndDevicesToo))
         throw std::runtime_error(fmt::format("cannot read {}: {}", path.string(), *what));
     Fail(reason, "read", path);
 }
@@ -126,18 +136,21 @@ std::string CannotUse(const std::filesystem::path& file, std::string_view what) 
     return fmt::format("cannot use {}: {}; move it away, then start again", file.string(), what);
 }
 
+DraftInTheWay::DraftInTheWay(std::filesystem::path draft, std::string_view what)
+    : runtime_error(CannotUse(draft, what)), draft(std::move(draft)) {}
+
 void ClearDraft(const std::filesystem::path& draft) {
     if (unlink(draft.c_str()) == 0 || errno == ENOENT)
         return;
     const int reason = errno;
     if (const std::optional<std::string> what = WhatIsNoFile(draft, Links::Refused))
-        throw std::runtime_error(CannotUse(draft, *what));
+        throw DraftInTheWay(draft, *what);
     Fail(reason, "write", draft);
 }
 
 std::optional<std::string> ReadFileIfAny(const std::filesystem::path& path) {
     // Not blocking, so that a named pipe is refused below and not waited on for ever.
-    const Descriptor file(OpenToRead(path, O_NONBLOCK));
+    const Descriptor file(OpenToRead(path, O_NONBLOCK, Kinds::FilesOnly));
     if (file.Get() < 0)
         return std::nullopt;
     struct stat status {};
@@ -157,7 +170,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 std::string ReadGivenFile(const std::filesystem::path& path) {
-    const Descriptor file(OpenToRead(path, 0));
+    const Descriptor file(OpenToRead(path, 0, Kinds::PipesAndDevicesToo));
     if (file.Get() < 0)
         Fail(ENOENT, "read", path);
     struct stat status {};
@@ -172,11 +185,8 @@ std::string ReadGivenFile(const std::filesystem::path& path) {
 void ReplaceFile(const std::filesystem::path& path, std::string_view contents) {
     const std::string draft = path.string() + ".new";
     // Made here and now, never through a link nor into what a crash or another program left. A folder there
-    // is not the game's to remove, so the write fails as one that the disk refuses.
-    if (unlink(draft.c_str()) != 0 && errno != ENOENT) {
-        throw std::system_error(errno, std::generic_category(),
-                                fmt::format("cannot write {}, as {} cannot be made", path.string(), draft));
-    }
+    // is not the game's to remove, and the player is told of it by its own name.
+    ClearDraft(draft);
     constexpr mode_t kAnyone = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;  // Less the umask.
     const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kAnyone));
     if (file.Get() < 0)

@@ -121,6 +121,8 @@ void Prefs::WriteUnsaved() {
     } catch (const std::system_error& error) {
         // The game must not go on showing a choice that it could not keep.
         throw Unrecoverable(UnwritableFile(path, error.code().message()));
+    } catch (const DraftInTheWay& inTheWay) {
+        throw Unrecoverable(inTheWay.what());
     }
 }
 

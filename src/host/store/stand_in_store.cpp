@@ -8,6 +8,7 @@
 
 #include "core/language.h"
 #include "engine/device/log.h"
+#include "engine/storage/file.h"
 #include "host/plugin/system_box.h"
 
 namespace host {
@@ -40,6 +41,13 @@ constexpr Phrase kUnwritten{
     "購入を記録できませんでした。\n空き容量と書き込みの権限を\n確かめて、もう一度お試しください。",
     "The purchase could not be written down. Free some space on the disk, or make the "
     "data folder writable, then try again."};
+// The draft's name apart from its folder's, which may be too long for a line of the box and is cut short.
+constexpr Phrase kInTheWay{
+    "購入を記録できませんでした。\nフォルダ\n{1}\nの中の {0} "
+    "を別の場所へ移してから、\nもう一度お試しください。",
+    "The purchase could not be written down, as {0} stands in its way in the folder {1}. Move it away, then "
+    "try "
+    "again."};
 constexpr Phrase kOk{"OK", "OK"};
 
 const Article* FindArticle(std::string_view productId) {
@@ -75,7 +83,7 @@ bool StandInStore::Confirm(const std::string& transactionId) {
     try {
         ledger.Close(transactionId);
         return true;
-    } catch (const std::system_error& error) {
+    } catch (const std::runtime_error& error) {
         engine::Log::Write(
             engine::Log::Level::Error,
             fmt::format("{}; the purchase is delivered again at the next launch", error.what()));
@@ -86,17 +94,22 @@ bool StandInStore::Confirm(const std::string& transactionId) {
 // A sale that cannot be written down does not take place, and the store says so before the game hears of it.
 void StandInStore::Sell(const std::string& productId, const std::function<void(Outcome)>& done) {
     std::optional<Transaction> sold;
+    std::string told = kUnwritten.Text();
     try {
         sold = ledger.Open(productId);
     } catch (const std::system_error& error) {
         engine::Log::Write(engine::Log::Level::Error, error.what());
+    } catch (const engine::DraftInTheWay& inTheWay) {
+        engine::Log::Write(engine::Log::Level::Error, inTheWay.what());
+        told = fmt::format(fmt::runtime(kInTheWay.Text()), inTheWay.draft.filename().string(),
+                           inTheWay.draft.parent_path().string());
     }
     if (sold)
         return done(*sold);
 
     const auto failed = [done] { done(PurchaseFailureReason::Unknown); };
     SystemBox::Open("SystemStore", {.title = kFailed.Text(),
-                                    .message = kUnwritten.Text(),
+                                    .message = told,
                                     .choices = {{"OK", kOk.Text(), failed, true}},
                                     .onCancel = failed});
 }

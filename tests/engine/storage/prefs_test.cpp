@@ -1,8 +1,10 @@
 #include "engine/storage/prefs.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <cmath>
+#include <csignal>
 #include <limits>
 
 #include "engine/device/log.h"
@@ -83,12 +85,18 @@ TEST_F(PrefsTest, AFailedWriteStopsTheGameWithTheFileAndWhatToDoAndLeavesItAsItW
         prefs.Flush();
     }
     Prefs prefs(file);
-    // Its draft cannot be made, as on a full disk.
-    std::filesystem::create_directory(file.string() + ".new");
+    // As on a full disk: no file grows past a byte, and a write past it fails rather than ending the test.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{.rlim_cur = 1, .rlim_max = before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
     Prefs::SetInt("key", 2);
     EXPECT_THAT([&] { prefs.Flush(); },
                 testing::ThrowsMessage<Unrecoverable>(testing::AllOf(
                     HasSubstr(file.string() + " cannot be written ("), HasSubstr("free some space"))));
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
     EXPECT_EQ(ParsePrefs(ReadFile(file)), (PrefsValues{{"key", 1}}));
 }
 

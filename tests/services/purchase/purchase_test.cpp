@@ -313,15 +313,17 @@ TEST_F(Purchase, APurchaseThatCannotStartOrIsNotPaidLeavesTheWayOpen) {
 }
 
 TEST_F(Purchase, ASaleThatCannotBeWrittenDownIsToldInTheStoresBoxAndLeavesTheWayOpen) {
+    // The folder at the draft's name is named, and its folder, as the player must move it away.
     const struct {
         const char* country;
         const char* title;
         const char* told;
+        const char* advice;
     } cases[] = {
-        {"US", "Purchase failed", "could not be written down"},
-        {"JP", "購入できませんでした", "記録できませんでした"},
+        {"US", "Purchase failed", "could not be written down", "Move it away, then try again"},
+        {"JP", "購入できませんでした", "記録できませんでした", "を別の場所へ移してから"},
     };
-    for (const auto& [country, title, told] : cases) {
+    for (const auto& [country, title, told, advice] : cases) {
         SCOPED_TRACE(country);
         // A new player, whose language follows the country.
         game.reset();
@@ -333,7 +335,9 @@ TEST_F(Purchase, ASaleThatCannotBeWrittenDownIsToldInTheStoresBoxAndLeavesTheWay
         const drive::Look look = game->Look();
         ASSERT_TRUE(look.FindLabel("SystemStore/Content/Title"));
         EXPECT_EQ(look.FindLabel("SystemStore/Content/Title")->text, title);
-        EXPECT_THAT(look.FindLabel("SystemStore/Content/Message")->text, HasSubstr(told));
+        EXPECT_THAT(look.FindLabel("SystemStore/Content/Message")->text,
+                    testing::AllOf(HasSubstr(told), HasSubstr("store.txt.new"),
+                                   HasSubstr(StoreFile().parent_path().string()), HasSubstr(advice)));
         EXPECT_FALSE(BoxIsOpen()) << "it offers no second try itself";
         game->Press("SystemStore/Content/OK");
         EXPECT_EQ(Diamonds(), 0);
