@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -39,10 +40,30 @@ int Connect(const std::string& url) {
     constexpr uint32_t kAddresses = 1 << 20;
     sockaddr_in from{.sin_family = AF_INET};
     from.sin_addr.s_addr = htonl((127u << 24) + (1u << 16) + made++ % kAddresses);
-    if (connection < 0 || bind(connection, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
-        connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error(std::string("cannot reach the stand-in server: ") + std::strerror(errno));
+    if (connection < 0 || bind(connection, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0)
+        throw std::runtime_error(std::string("cannot make a connection: ") + std::strerror(errno));
+    // The fuzzer's clock interrupts a call now and then; a connection goes on being made meanwhile.
+    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        int failure = errno;
+        pollfd made{.fd = connection, .events = POLLOUT};
+        socklen_t size = sizeof failure;
+        while (failure == EINTR && (poll(&made, 1, -1) < 0 ||
+                                    getsockopt(connection, SOL_SOCKET, SO_ERROR, &failure, &size) != 0)) {
+        }
+        if (failure != 0)
+            throw std::runtime_error(std::string("cannot reach the stand-in server: ") +
+                                     std::strerror(failure));
+    }
     return connection;
+}
+
+/// Sends or receives, again where the fuzzer's clock interrupts the call.
+template <class Call>
+ssize_t Uninterrupted(Call call) {
+    ssize_t result = -1;
+    while ((result = call()) < 0 && errno == EINTR) {
+    }
+    return result;
 }
 
 }  // namespace
@@ -52,14 +73,15 @@ void fuzz::ReadRequest(std::string_view bytes) {
     // answer to its end, when the server closes the connection.
     const int connection = Connect(Listening().Url());
     for (size_t sent = 0; sent < bytes.size();) {
-        const ssize_t count = send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        const ssize_t count = Uninterrupted(
+            [&] { return send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL); });
         if (count <= 0)
             break;  // The server has answered and closed before the rest came.
         sent += static_cast<size_t>(count);
     }
     shutdown(connection, SHUT_WR);
     std::array<char, 1 << 16> answer;
-    while (recv(connection, answer.data(), answer.size(), 0) > 0) {
+    while (Uninterrupted([&] { return recv(connection, answer.data(), answer.size(), 0); }) > 0) {
     }
     close(connection);
 }
