@@ -20,7 +20,7 @@ Trickle::Trickle(int port, const std::string& start, std::string rest, std::chro
             close(link);
         throw std::runtime_error("cannot connect to port " + std::to_string(port));
     }
-    sender = std::jthread([this, rest = std::move(rest), patience](std::stop_token stop) {
+    sender = std::jthread([this, rest = std::move(rest), patience](const std::stop_token& stop) {
         constexpr auto kPause = std::chrono::milliseconds(100);  // Well within any wait for the next byte.
         const auto deadline = std::chrono::steady_clock::now() + patience;
         for (const char byte : rest) {
