@@ -45,9 +45,8 @@ constexpr Phrase kUnwritten{
 constexpr Phrase kInTheWay{
     "購入を記録できませんでした。\nフォルダ\n{1}\nの中の {0} "
     "を別の場所へ移してから、\nもう一度お試しください。",
-    "The purchase could not be written down, as {0} stands in its way in the folder {1}. Move it away, then "
-    "try "
-    "again."};
+    "The purchase could not be written down, as {0} stands in its way in the folder {1}. Move it away, "
+    "then try again."};
 constexpr Phrase kOk{"OK", "OK"};
 
 const Article* FindArticle(std::string_view productId) {
