@@ -12,7 +12,7 @@ void ReadStages(std::string_view bytes);    ///< A stages file.
 void ReadPrefs(std::string_view bytes);     ///< prefs.json.
 void ReadObjects(std::string_view bytes);   ///< A saved object, as it is once deciphered.
 void ReadLedger(std::string_view bytes);    ///< The stand-in store's store.txt.
-void ReadReply(std::string_view bytes);     ///< A server's reply, as each kind of record that the game reads.
+void ReadReply(std::string_view bytes);     ///< A server's reply, as each kind of record, and as a picture.
 void ReadRequest(std::string_view bytes);   ///< An HTTP request to the stand-in server, as a client sends it.
 void ReadUrl(std::string_view bytes);       ///< An address in the settings.
 

@@ -1,4 +1,5 @@
 #include "core/main_manager.h"
+#include "engine/render/image.h"
 #include "framework/net/json_reader.h"
 #include "fuzz/readers.h"
 #include "screens/event/event_replies.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-/// The same bytes as each kind of reply, since a server may send anything in answer to anything.
+/// The same bytes as each kind of record, since a server may send anything in answer to anything.
 template <class... Records>
 void ReadAs(std::string_view bytes) {
     (JsonReader::Parse<Records>(bytes), ...);
@@ -23,4 +24,6 @@ void fuzz::ReadReply(std::string_view bytes) {
            RankingManager::RankList, Harrow::AdTable, HM::Purchase::ProductJson, HM::Purchase::PurchaseJson,
            event_replies::EventInformation, event_replies::RankList, event_replies::EventReward,
            event_replies::ServerDateTime>(bytes);
+    // And as a picture, as the promotion's icon and page are sent.
+    engine::Image::Decode(bytes);
 }
